@@ -1,0 +1,152 @@
+#pragma once
+// Engine: the frame loop, the lifecycle of objects and components, time and the global
+// time scale, timed routines and delayed calls, and the main-thread queue.
+//
+// One frame: pending scene loads advance → fixed steps (fixed update, physics, trigger
+// contacts) → start pending components → update → due routines and delayed calls →
+// tweens → late update → render → deferred destruction.
+
+#include "platform/object/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/main_thread_queue.h"
+#include "platform/runtime/scheduler.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Content;
+class Registry;
+class Scene;
+class SceneManager;
+
+// Where an engine facility hooks into the frame.
+enum class FramePhase { FixedStep, Tweens, Render };
+
+class Engine {
+public:
+    // Headless by default: a fixed-step clock of 1/60 s.
+    explicit Engine(std::unique_ptr<Clock> clock = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this process (the latest one constructed and not yet destroyed).
+    static Engine& current();
+    static Engine* currentOrNull();
+
+    // --- time ---
+    double time() const { return time_; }
+    double deltaTime() const { return deltaTime_; }
+    double unscaledTime() const { return unscaledTime_; }
+    double unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    double fixedDeltaTime() const { return fixedDeltaTime_; }
+    void setFixedDeltaTime(double seconds);
+    std::uint64_t frameCount() const { return frameCount_; }
+    double timeScale() const { return timeScale_; }
+    // The global time scale; 0 freezes waits, routines, delayed calls, tweens and fixed steps.
+    void setTimeScale(double scale);
+    Clock& clock() { return *clock_; }
+
+    // --- frames ---
+    void tick();
+    void runFrames(int count);
+    // Runs frames until at least this much unscaled time has passed (headless).
+    void advance(double seconds);
+
+    // --- objects ---
+    // A new object, shown at once, at the root of the active scene or under a parent.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // Destruction happens at the end of the frame; references read empty from now on.
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+    // Active objects only, in every loaded scene: a name or a "/" path from a scene root.
+    GameObject* find(std::string_view nameOrPath) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+
+    // --- facilities ---
+    SceneManager& scenes() { return *scenes_; }
+    Registry& registry() { return *registry_; }
+    Content& content() { return *content_; }
+    Scheduler& scheduler() { return scheduler_; }
+
+    // Delivers a trigger contact to the components of both objects.
+    void deliverContact(Collider& trigger, Collider& other, ContactPhase phase);
+
+    // Safe from any thread; runs on the main loop at the start of the next frame.
+    void postToMainThread(std::function<void()> work) { mainThread_.post(std::move(work)); }
+
+    // Journals "quit" and raises the flag the player's loop ends on; shutdown() tells every
+    // component the application is quitting.
+    void requestQuit();
+    bool quitRequested() const { return quitRequested_; }
+    void shutdown();
+
+    int addPhaseHook(FramePhase phase, std::function<void()> hook);
+    void removePhaseHook(int id);
+
+    // Objects freshly built by a loader join the world: the engine shows the active ones in
+    // the given order (file order), waking and enabling their components.
+    void bringToLife(const std::vector<GameObject*>& inFileOrder);
+
+    // --- lifecycle bookkeeping for GameObject and Component ---
+    void activateComponent(Component& component);
+    void deactivateComponent(Component& component, bool objectHidden);
+    bool inFrame() const { return inFrame_; }
+
+private:
+    friend class SceneManager;
+    enum HookList { kFixedList = 0, kUpdateList = 1, kLateList = 2 };
+    struct PhaseHook {
+        int id;
+        FramePhase phase;
+        std::function<void()> hook;
+    };
+
+    void addToFrameLists(Component& component);
+    void removeFromFrameLists(Component& component);
+    void runFrameList(HookList list);
+    void compactFrameLists();
+    void runStarts();
+    void runFixedSteps();
+    void runPhaseHooks(FramePhase phase);
+    void destroyPending();
+    void destroyNow(GameObject& object);
+    void destroyComponentNow(Component& component);
+    void expireTree(GameObject& object);
+
+    std::unique_ptr<Clock> clock_;
+    Engine* previous_ = nullptr;
+    std::unique_ptr<Registry> registry_;
+    std::unique_ptr<Content> content_;
+    std::unique_ptr<SceneManager> scenes_;
+    Scheduler scheduler_;
+    MainThreadQueue mainThread_;
+
+    double time_ = 0, deltaTime_ = 0, unscaledTime_ = 0, unscaledDeltaTime_ = 0;
+    double fixedDeltaTime_ = 0.02, fixedAccumulator_ = 0;
+    double timeScale_ = 1;
+    std::uint64_t frameCount_ = 0;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+
+    std::vector<Component*> frameLists_[3];
+    bool frameListDirty_[3] = {false, false, false};
+    std::vector<Component*> pendingStart_;
+    struct PendingDestroy {
+        GameObject* object;
+        Component* component;
+    };
+    std::vector<PendingDestroy> pendingDestroy_;
+    std::vector<PhaseHook> phaseHooks_;
+    int nextHookId_ = 1;
+};
+
+}  // namespace platform
