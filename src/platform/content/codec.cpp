@@ -122,7 +122,11 @@ const TypeInfo& recordType(std::type_index type, const Registry& r, ResolveConte
 
 std::shared_ptr<void> loadAsset(std::type_index type, const std::string& path, ResolveContext& ctx) {
     if (!ctx.content) ctx.fail("data assets cannot be loaded here");
-    return ctx.content->loadAsset(type, path, ctx.registry);
+    try {
+        return ctx.content->loadAsset(type, path, ctx.registry);
+    } catch (const ContentError& e) {
+        ctx.fail(e.what());  // named where it is used, and why it failed
+    }
 }
 
 void Codec<std::shared_ptr<const Template>>::read(const nlohmann::json& j, std::shared_ptr<const Template>& out,
@@ -133,7 +137,11 @@ void Codec<std::shared_ptr<const Template>>::read(const nlohmann::json& j, std::
     }
     if (!j.is_string()) ctx.fail("expected a template path, found " + describeJson(j));
     if (!ctx.content) ctx.fail("templates cannot be loaded here");
-    out = ctx.content->loadTemplate(j.get<std::string>());
+    try {
+        out = ctx.content->loadTemplate(j.get<std::string>());
+    } catch (const ContentError& e) {
+        ctx.fail(e.what());
+    }
 }
 
 nlohmann::json Codec<std::shared_ptr<const Template>>::write(const std::shared_ptr<const Template>& v,
