@@ -1,5 +1,6 @@
 #include "platform/object/component.h"
 
+#include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/runtime/engine.h"
 
@@ -21,7 +22,7 @@ void Component::setEnabled(bool on) {
 
 RoutineId Component::startRoutine(Routine routine) {
     if (!owner_->activeInHierarchy() || destroyRequested_) {
-        // As on a hidden object: the routine never runs.
+        log::warning("'{}' is hidden or going away; its routine does not start", owner_->name());
         return {};
     }
     return engine().scheduler().start(std::move(routine), this);

@@ -203,6 +203,7 @@ void Engine::removePhaseHook(int id) {
 // --- lifecycle ---
 
 void Engine::activateComponent(Component& c) {
+    if (c.destroyRequested_) return;  // e.g. a second copy of a singleton removing itself
     GameObject& object = *c.owner_;
     if (!c.woken_) {
         c.woken_ = true;

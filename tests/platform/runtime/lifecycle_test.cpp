@@ -150,6 +150,25 @@ TEST_F(LifecycleTest, ObjectDestroyedWithItsParentInTheSameFrameGoesOnce) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "destroy child"), 1);
 }
 
+TEST_F(LifecycleTest, ObjectThatRemovesItselfInItsWakeWakesNothingElse) {
+    // A second copy of something that must exist once removes itself as it wakes.
+    struct Single : platform::Component {
+        void wake() override {
+            calls.push_back("wake single");
+            engine().destroy(gameObject());
+        }
+    };
+    GameObject& parent = engine.createObject("Copy");
+    parent.setActive(false);
+    parent.addComponent<Single>();
+    recorder(parent, "after");
+    recorder(engine.createObject("Child", &parent), "child");
+    parent.setActive(true);
+    engine.tick();
+    EXPECT_THAT(calls, ElementsAre("wake single"));
+    EXPECT_EQ(engine.find("Copy"), nullptr);
+}
+
 TEST_F(LifecycleTest, ComponentThatSkipsAHookLeavesThatFrameList) {
     struct OnlyUpdates : platform::Component {
         int updates = 0;
