@@ -283,6 +283,7 @@ void Engine::destroyPending() {
     // onDestroy may ask for more destruction; it is done in this same pass.
     for (std::size_t i = 0; i < pendingDestroy_.size(); ++i) {
         auto [object, component] = pendingDestroy_[i];
+        pendingDestroy_[i] = {nullptr, nullptr};  // done with; later entries must not look at it
         if (object) destroyNow(*object);
         else if (component) destroyComponentNow(*component);
     }
