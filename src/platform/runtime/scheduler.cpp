@@ -24,8 +24,6 @@ void eraseValue(std::vector<T>& values, T value) {
 }  // namespace
 
 Scheduler::Scheduler() {
-    scaled_.reserve(64);
-    unscaled_.reserve(16);
     nextFrame_.reserve(64);
     incoming_.reserve(64);
     resumeNow_.reserve(64);
@@ -224,34 +222,120 @@ void Scheduler::dispatch(const Entry& entry) {
 void Scheduler::runDue() {
     for (const Entry& entry : incoming_) {
         switch (entry.clock) {
-        case Clock::Scaled:
-            scaled_.push_back(entry);
-            std::push_heap(scaled_.begin(), scaled_.end(), Later{});
-            break;
-        case Clock::Unscaled:
-            unscaled_.push_back(entry);
-            std::push_heap(unscaled_.begin(), unscaled_.end(), Later{});
-            break;
+        case Clock::Scaled: scaled_.add(entry); break;
+        case Clock::Unscaled: unscaled_.add(entry); break;
         case Clock::NextFrame: nextFrame_.push_back(entry); break;
         }
     }
     incoming_.clear();
+    scaled_.seal();
+    unscaled_.seal();
 
     // Gather everything due first (next-frame waits, then game time and real time, each in
     // due order), so that what runs now cannot slip in ahead of it.
     resumeNow_.clear();
     resumeNow_.swap(nextFrame_);
-    auto takeDue = [this](std::vector<Entry>& heap, double now) {
-        while (!heap.empty() && heap.front().due <= now + kDueTolerance) {
-            std::pop_heap(heap.begin(), heap.end(), Later{});
-            resumeNow_.push_back(heap.back());
-            heap.pop_back();
-        }
-    };
-    takeDue(scaled_, scaledNow_);
-    takeDue(unscaled_, unscaledNow_);
+    scaled_.takeDue(scaledNow_ + kDueTolerance, resumeNow_);
+    unscaled_.takeDue(unscaledNow_ + kDueTolerance, resumeNow_);
     for (std::size_t i = 0; i < resumeNow_.size(); ++i) dispatch(resumeNow_[i]);
     resumeNow_.clear();
+}
+
+// --- the wait queue ---
+
+namespace {
+// Batches smaller than this go straight on the heap; so does what is left of a run once
+// no more than an eighth of it remains, so that a run is not kept alive, with all its
+// storage, by a few long waits.
+constexpr std::size_t kSmallestRun = 16;
+constexpr std::size_t kRunLeftoverShare = 8;
+}  // namespace
+
+void Scheduler::WaitQueue::add(const Entry& entry) { fresh_.push_back(entry); }
+
+void Scheduler::WaitQueue::seal() {
+    if (fresh_.empty()) return;
+    if (fresh_.size() < kSmallestRun) {
+        for (const Entry& entry : fresh_) {
+            heap_.push_back(entry);
+            std::push_heap(heap_.begin(), heap_.end(), Later{});
+        }
+        fresh_.clear();
+        return;
+    }
+    std::uint32_t index;
+    if (!spare_.empty()) {
+        index = spare_.back();
+        spare_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(runs_.size());
+        runs_.emplace_back();
+    }
+    Run& run = runs_[index];
+    run.entries.swap(fresh_);  // fresh_ takes over the spare run's storage
+    run.next = 0;
+    auto earlier = [](const Entry& a, const Entry& b) { return Later{}(b, a); };
+    // Waits of one length started in due order arrive sorted; mixed lengths need sorting.
+    if (!std::is_sorted(run.entries.begin(), run.entries.end(), earlier))
+        std::sort(run.entries.begin(), run.entries.end(), earlier);
+    live_.push_back(index);
+    std::push_heap(live_.begin(), live_.end(), [this](std::uint32_t a, std::uint32_t b) { return runLater(a, b); });
+}
+
+bool Scheduler::WaitQueue::runLater(std::uint32_t a, std::uint32_t b) const {
+    const Run& ra = runs_[a];
+    const Run& rb = runs_[b];
+    return Later{}(ra.entries[ra.next], rb.entries[rb.next]);
+}
+
+void Scheduler::WaitQueue::siftDownFirstRun() {
+    // The first run's next wait moved on; it sinks to its place (mostly it stays on top).
+    const std::size_t count = live_.size();
+    std::size_t at = 0;
+    for (;;) {
+        std::size_t child = 2 * at + 1;
+        if (child >= count) break;
+        if (child + 1 < count && runLater(live_[child], live_[child + 1])) ++child;
+        if (!runLater(live_[at], live_[child])) break;
+        std::swap(live_[at], live_[child]);
+        at = child;
+    }
+}
+
+void Scheduler::WaitQueue::retireFirstRun() {
+    std::pop_heap(live_.begin(), live_.end(), [this](std::uint32_t a, std::uint32_t b) { return runLater(a, b); });
+    const std::uint32_t index = live_.back();
+    live_.pop_back();
+    Run& run = runs_[index];
+    for (std::size_t i = run.next; i < run.entries.size(); ++i) {
+        heap_.push_back(run.entries[i]);
+        std::push_heap(heap_.begin(), heap_.end(), Later{});
+    }
+    run.entries.clear();
+    run.next = 0;
+    spare_.push_back(index);
+}
+
+void Scheduler::WaitQueue::takeDue(double now, std::vector<Entry>& out) {
+    for (;;) {
+        Run* run = live_.empty() ? nullptr : &runs_[live_.front()];
+        const Entry* fromRun = run ? &run->entries[run->next] : nullptr;
+        const Entry* fromHeap = heap_.empty() ? nullptr : &heap_.front();
+        if (fromRun && (!fromHeap || Later{}(*fromHeap, *fromRun))) {
+            if (fromRun->due > now) return;
+            out.push_back(*fromRun);
+            const std::size_t left = run->entries.size() - ++run->next;
+            if (left * kRunLeftoverShare <= run->entries.size()) retireFirstRun();
+            else siftDownFirstRun();
+        } else if (fromHeap) {
+            if (fromHeap->due > now) return;
+            std::pop_heap(heap_.begin(), heap_.end(), Later{});
+            out.push_back(heap_.back());
+            heap_.pop_back();
+        } else {
+            return;
+        }
+    }
 }
 
 // --- the routine type ---

@@ -64,6 +64,32 @@ private:
             return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
         }
     };
+    // The waits on one clock, taken off in due order. The waits a routine phase brings in
+    // are sorted into a run, and the runs are merged as their waits come due, so a busy
+    // frame reads its waits in memory order instead of walking a heap of every wait. A few
+    // waits, and the last few of a run that is nearly used up, go on a heap instead.
+    class WaitQueue {
+    public:
+        void add(const Entry& entry);
+        // Ends the batch of add() calls since the last seal.
+        void seal();
+        void takeDue(double now, std::vector<Entry>& out);
+
+    private:
+        struct Run {
+            std::vector<Entry> entries;
+            std::size_t next = 0;
+        };
+        bool runLater(std::uint32_t a, std::uint32_t b) const;
+        void siftDownFirstRun();
+        void retireFirstRun();
+
+        std::vector<Entry> fresh_;           // added since the last seal
+        std::vector<Entry> heap_;            // min-heap by due time
+        std::vector<Run> runs_;              // sorted runs, live or spare
+        std::vector<std::uint32_t> live_;    // heap of live runs by their next wait
+        std::vector<std::uint32_t> spare_;   // emptied runs, kept for their storage
+    };
     struct RoutineSlot {
         Routine::Handle handle;
         Component* owner = nullptr;
@@ -98,8 +124,8 @@ private:
     std::vector<std::uint32_t> freeCalls_;
     std::size_t liveRoutines_ = 0;
 
-    std::vector<Entry> scaled_;    // min-heap by due time
-    std::vector<Entry> unscaled_;  // min-heap by due time
+    WaitQueue scaled_;
+    WaitQueue unscaled_;
     std::vector<Entry> nextFrame_;
     std::vector<Entry> incoming_;  // scheduled since the last routine phase
     std::vector<Entry> resumeNow_;
