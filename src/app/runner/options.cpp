@@ -1,0 +1,93 @@
+#include "app/runner/options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+namespace {
+
+bool readSeconds(std::string_view text, double& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out) && out > 0;
+}
+
+bool readSeed(std::string_view text, std::uint64_t& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string usageText() {
+    return "usage:\n"
+           "  moonfang [--demo]                  play the menu demo headless and show what happens\n"
+           "  moonfang --headless --scenario FILE\n"
+           "                                     run a scenario script against the game's content\n"
+           "  moonfang --help                    show this text\n"
+           "options:\n"
+           "  --store PATH     use this store file (default: a fresh one, removed afterwards)\n"
+           "  --dt SECONDS     the headless clock's frame (default 1/60)\n"
+           "  --seed N         seed the game's random numbers\n"
+           "  --content DIR    read scenes and data from DIR instead of the built-in content\n"
+           "exit codes: 0 every expectation held, 1 some failed, 2 a bad command line or script\n";
+}
+
+ParsedOptions parseOptions(std::span<const std::string_view> args) {
+    ParsedOptions parsed;
+    ProgramOptions& o = parsed.options;
+    bool headless = false, demo = false, help = false, scenario = false;
+    auto fail = [&parsed](std::string message) {
+        parsed.error = std::move(message);
+        return parsed;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::optional<std::string_view> inlineValue;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string_view::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        const bool takesValue = arg == "--scenario" || arg == "--store" || arg == "--dt" || arg == "--seed" ||
+                                arg == "--content";
+        if (inlineValue && !takesValue) return fail("option " + std::string(arg) + " takes no value");
+        std::string_view value;
+        if (takesValue) {
+            if (inlineValue) value = *inlineValue;
+            else if (i + 1 < args.size()) value = args[++i];
+            else return fail("option " + std::string(arg) + " needs a value");
+            if (value.empty()) return fail("option " + std::string(arg) + " needs a value");
+        }
+
+        if (arg == "--headless") headless = true;
+        else if (arg == "--demo") demo = true;
+        else if (arg == "--help" || arg == "-h") help = true;
+        else if (arg == "--scenario") {
+            scenario = true;
+            o.scenario = std::string(value);
+        } else if (arg == "--store") o.store = std::string(value);
+        else if (arg == "--content") o.content = std::string(value);
+        else if (arg == "--dt") {
+            if (!readSeconds(value, o.frameSeconds))
+                return fail("--dt needs a number of seconds above 0, not '" + std::string(value) + "'");
+        } else if (arg == "--seed") {
+            std::uint64_t seed = 0;
+            if (!readSeed(value, seed)) return fail("--seed needs a whole number from 0 up, not '" + std::string(value) + "'");
+            o.seed = seed;
+        } else if (arg.rfind("-", 0) == 0) {
+            return fail("unknown option '" + std::string(args[i]) + "'");
+        } else {
+            return fail("unexpected argument '" + std::string(arg) + "'");
+        }
+    }
+    if (help) {
+        o.mode = ProgramOptions::Mode::Help;
+        return parsed;
+    }
+    if (scenario && demo) return fail("--scenario and --demo cannot be used together");
+    if (scenario && !headless) return fail("a scenario runs headless: add --headless");
+    if (headless && !scenario) return fail("--headless needs --scenario FILE");
+    o.mode = scenario ? ProgramOptions::Mode::Scenario : ProgramOptions::Mode::Demo;
+    return parsed;
+}
+
+}  // namespace app

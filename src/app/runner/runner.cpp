@@ -1,0 +1,146 @@
+#include "app/runner/runner.h"
+
+#include "app/game_registry.h"
+#include "app/scenario/scenario.h"
+
+#include "platform/content/content.h"
+#include "platform/log/log.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/engine.h"
+#include "platform/scenes/scene_manager.h"
+#include "platform/services/random.h"
+#include "platform/store/store.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <system_error>
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A store file in a fresh folder of its own, removed with everything in it afterwards.
+class TemporaryStoreFolder {
+public:
+    TemporaryStoreFolder() {
+        std::string pattern = (fs::temp_directory_path() / "moonfang-run-XXXXXX").string();
+        if (mkdtemp(pattern.data())) folder_ = pattern;
+    }
+    ~TemporaryStoreFolder() {
+        std::error_code ec;
+        if (!folder_.empty()) fs::remove_all(folder_, ec);
+    }
+    TemporaryStoreFolder(const TemporaryStoreFolder&) = delete;
+    TemporaryStoreFolder& operator=(const TemporaryStoreFolder&) = delete;
+
+    bool made() const { return !folder_.empty(); }
+    std::string storePath() const { return (folder_ / "store.db").string(); }
+
+private:
+    fs::path folder_;
+};
+
+// Makes the store current for as long as it lives.
+class CurrentStore {
+public:
+    explicit CurrentStore(std::unique_ptr<platform::Store> store) : store_(std::move(store)) {
+        platform::Store::setCurrent(store_.get());
+    }
+    ~CurrentStore() { platform::Store::setCurrent(nullptr); }
+    CurrentStore(const CurrentStore&) = delete;
+    CurrentStore& operator=(const CurrentStore&) = delete;
+
+private:
+    std::unique_ptr<platform::Store> store_;
+};
+
+std::string lastLoggedError() {
+    const auto lines = platform::Log::lines();
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+        if (it->level == platform::LogLevel::Error) return it->text;
+    return "see the log";
+}
+
+int runHeadless(const ProgramOptions& options, const std::string& scenarioPath, bool echo, std::ostream& out,
+                std::ostream& err) {
+    const Scenario scenario = Scenario::load(scenarioPath);
+    if (!scenario.ok()) {
+        scenario.printErrors(err);
+        err << "scenario not run: " << scenario.errors().size()
+            << (scenario.errors().size() == 1 ? " error\n" : " errors\n");
+        return kExitUsage;
+    }
+
+    const std::uint64_t seed = options.seed ? *options.seed : platform::Random::systemSeed();
+    platform::Random::global().reseed(seed);
+
+    TemporaryStoreFolder temporary;
+    std::string storePath;
+    if (options.store) {
+        storePath = *options.store;
+    } else {
+        if (!temporary.made()) {
+            err << "moonfang: cannot make a temporary folder for the store\n";
+            return kExitUsage;
+        }
+        storePath = temporary.storePath();
+    }
+    auto store = platform::Store::open(storePath);
+    if (!store) {
+        err << "moonfang: cannot open a store: " << lastLoggedError() << '\n';
+        return kExitUsage;
+    }
+    if (store->path() != storePath)
+        err << "moonfang: " << lastLoggedError() << '\n';
+    CurrentStore current(std::move(store));
+
+    ScenarioResult result;
+    {
+        platform::Engine engine(std::make_unique<platform::FixedStepClock>(options.frameSeconds));
+        registerGameComponents(engine.registry());
+        if (options.content) engine.content().setRoot(*options.content);
+        if (!engine.scenes().readBuildList()) err << "moonfang: " << lastLoggedError() << '\n';
+        ScenarioOptions scenarioOptions;
+        scenarioOptions.echo = echo;
+        result = runScenario(scenario, engine, out, scenarioOptions);
+        engine.shutdown();
+    }
+    if (!result.ok() && !options.seed) out << "(random seed " << seed << "; repeat with --seed " << seed << ")\n";
+    return result.ok() ? kExitPassed : kExitFailed;
+}
+
+}  // namespace
+
+int runProgram(const ProgramOptions& options, std::ostream& out, std::ostream& err) {
+    if (options.content) {
+        std::error_code ec;
+        if (!fs::is_directory(*options.content, ec)) {
+            err << "moonfang: no content folder at " << *options.content << '\n';
+            return kExitUsage;
+        }
+    }
+    switch (options.mode) {
+    case ProgramOptions::Mode::Help: out << usageText(); return kExitPassed;
+    case ProgramOptions::Mode::Scenario: return runHeadless(options, options.scenario, false, out, err);
+    case ProgramOptions::Mode::Demo: {
+        const platform::Content content(options.content ? *options.content : platform::Content::defaultRoot());
+        out << "Moonfang menu demo (headless until the desktop player exists)\n";
+        return runHeadless(options, content.fullPath("demo/menu_demo.scn"), true, out, err);
+    }
+    }
+    return kExitUsage;
+}
+
+int runCommandLine(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    const ParsedOptions parsed = parseOptions(args);
+    if (!parsed.ok()) {
+        err << "moonfang: " << parsed.error << " (see moonfang --help)\n";
+        return kExitUsage;
+    }
+    return runProgram(parsed.options, out, err);
+}
+
+}  // namespace app

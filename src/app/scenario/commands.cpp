@@ -1,0 +1,455 @@
+#include "app/scenario/commands.h"
+
+#include "app/scenario/script_error.h"
+#include "app/scenario/target.h"
+#include "app/scenario/value.h"
+
+#include "platform/content/registry.h"
+#include "platform/log/journal.h"
+#include "platform/physics/collider.h"
+#include "platform/runtime/engine.h"
+#include "platform/scenes/scene.h"
+#include "platform/scenes/scene_manager.h"
+#include "platform/store/store.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <variant>
+
+namespace app {
+namespace {
+
+using Args = std::span<const Token>;
+
+// --- checking the words of a line ---
+
+void needWords(Args args, std::size_t min, std::size_t max, std::string_view what) {
+    if (args.size() < min) throw ScriptSyntaxError("missing " + std::string(what));
+    if (args.size() > max)
+        throw ScriptSyntaxError("unexpected '" + tokenSource(args[max]) + "' after the " + std::string(what));
+}
+
+const Token& word(Args args, std::size_t index) { return args[index]; }
+
+Target objectWord(const Token& token) {
+    Target target = parseTarget(token.text);
+    if (target.kind != Target::Kind::Object)
+        throw ScriptSyntaxError("expected an object path like @/Canvas/HUD, found '" + token.text + "'");
+    return target;
+}
+
+MemberTarget componentMemberWord(const Token& token) {
+    MemberTarget member = parseMemberTarget(token.text);
+    if (!member.target.isComponent())
+        throw ScriptSyntaxError("fields belong to components: expected @/Path:Type.field or @*Type.field, found '" +
+                                token.text + "'");
+    return member;
+}
+
+bool boolWord(const Token& token, std::string_view what) {
+    if (!token.quoted && token.text == "true") return true;
+    if (!token.quoted && token.text == "false") return false;
+    throw ScriptSyntaxError("expected true or false for " + std::string(what) + ", found '" + tokenSource(token) + "'");
+}
+
+int wholeWord(const Token& token, const char* what, long long min) {
+    const long long value = parseWholeNumber(token, what);
+    if (value < min || value > std::numeric_limits<int>::max())
+        throw ScriptSyntaxError(fmt::format("bad number '{}' for {} (from {} to {})", token.text, what, min,
+                                            std::numeric_limits<int>::max()));
+    return static_cast<int>(value);
+}
+
+double nonNegativeWord(const Token& token, const char* what) {
+    const double value = parseNumber(token, what);
+    if (value < 0) throw ScriptSyntaxError("bad number '" + token.text + "' for " + what + " (it cannot be negative)");
+    return value;
+}
+
+// Text for log and journal checks: "quoted text", or a single word.
+std::string textWord(const Token& token) {
+    if (!token.quoted && token.text.empty()) throw ScriptSyntaxError("missing text");
+    return token.text;
+}
+
+// --- running: finding types, fields and operations ---
+
+const platform::TypeInfo& namedType(ScenarioContext& ctx, const Target& target) {
+    const platform::TypeInfo* type = ctx.engine.registry().find(target.type);
+    if (!type) throw LineFailure("unknown component type '" + target.type + "'");
+    return *type;
+}
+
+const platform::FieldInfo& fieldOf(ScenarioContext& ctx, const MemberTarget& member, platform::Component& component,
+                                   const platform::TypeInfo*& owner) {
+    const platform::TypeInfo& type = namedType(ctx, member.target);
+    if (const auto* f = type.field(member.member, &owner)) return *f;
+    // A field declared by the component's own, more derived type.
+    if (const platform::TypeInfo* actual = ctx.engine.registry().typeOf(component))
+        if (const auto* f = actual->field(member.member, &owner)) return *f;
+    throw LineFailure(type.name + " has no field '" + member.member + "'");
+}
+
+std::string contentMessage(const platform::ContentError& e) { return e.message; }
+
+std::optional<platform::Store::Entry> storedEntry(const platform::Store& store, const std::string& key) {
+    for (auto& entry : store.entries())
+        if (entry.key == key) return entry;
+    return std::nullopt;
+}
+
+std::string storedText(const platform::Store::Value& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::int32_t>) return fmt::format("{} (int)", v);
+            else if constexpr (std::is_same_v<V, float>) return describeValue(nlohmann::json(v)) + " (float)";
+            else return describeValue(nlohmann::json(v)) + " (string)";
+        },
+        value);
+}
+
+// --- the commands ---
+
+StepAction parseScene(Args args) {
+    needWords(args, 1, 1, "build index");
+    const int index = wholeWord(word(args, 0), "scene", 0);
+    return [index](ScenarioContext& ctx) {
+        const std::size_t logBefore = ctx.logSinceStart().size();
+        ctx.engine.scenes().loadScene(index);
+        ctx.engine.tick();
+        if (ctx.engine.scenes().sceneByBuildIndex(index)) return;
+        std::string why = "see the log";
+        const auto log = ctx.logSinceStart();
+        for (std::size_t i = log.size(); i-- > logBefore;)
+            if (log[i].level == platform::LogLevel::Error) {
+                why = log[i].text;
+                break;
+            }
+        throw LineFailure(fmt::format("scene {} did not load: {}", index, why));
+    };
+}
+
+StepAction parseStep(Args args) {
+    needWords(args, 1, 1, "seconds");
+    const double seconds = nonNegativeWord(word(args, 0), "step");
+    return [seconds](ScenarioContext& ctx) { ctx.engine.advance(seconds); };
+}
+
+StepAction parseFrames(Args args) {
+    needWords(args, 1, 1, "number of frames");
+    const int frames = wholeWord(word(args, 0), "frames", 0);
+    return [frames](ScenarioContext& ctx) { ctx.engine.runFrames(frames); };
+}
+
+StepAction parseTimescale(Args args) {
+    needWords(args, 1, 1, "time scale");
+    const double scale = nonNegativeWord(word(args, 0), "timescale");
+    return [scale](ScenarioContext& ctx) { ctx.engine.setTimeScale(scale); };
+}
+
+StepAction parseCall(Args args) {
+    needWords(args, 1, 2, "operation");
+    const MemberTarget member = parseMemberTarget(word(args, 0).text);
+    const bool hasArg = args.size() == 2;
+    const nlohmann::json arg = hasArg ? parseValue(word(args, 1)) : nlohmann::json();
+    return [member, hasArg, arg](ScenarioContext& ctx) {
+        const platform::Registry& registry = ctx.engine.registry();
+        platform::Object* host = nullptr;
+        const platform::OperationInfo* op = nullptr;
+        std::string typeName;
+        if (member.target.kind == Target::Kind::Object) {
+            host = &resolveObject(ctx.engine, member.target);
+            typeName = registry.gameObjectType().name;
+            op = registry.gameObjectType().operation(member.member);
+        } else {
+            platform::Component& component = resolveComponent(ctx.engine, member.target);
+            host = &component;
+            const platform::TypeInfo& type = namedType(ctx, member.target);
+            typeName = type.name;
+            op = type.operation(member.member);
+            if (const platform::TypeInfo* actual = registry.typeOf(component); !op && actual)
+                op = actual->operation(member.member);
+        }
+        if (!op) throw LineFailure(typeName + " has no operation '" + member.member + "'");
+        if (op->arg != platform::ArgType::None && !hasArg)
+            throw LineFailure(fmt::format("{} needs an argument ({})", op->name, platform::argTypeName(op->arg)));
+        platform::ResolveContext resolve = ctx.resolveContext();
+        platform::Arg value;
+        try {
+            value = registry.readArg(*op, arg, resolve);
+        } catch (const platform::ContentError& e) {
+            throw LineFailure("bad argument for " + op->name + ": " + contentMessage(e));
+        }
+        op->invoke(*host, value);
+    };
+}
+
+StepAction parseSet(Args args) {
+    needWords(args, 2, 2, "value");
+    const MemberTarget member = componentMemberWord(word(args, 0));
+    const nlohmann::json value = parseValue(word(args, 1));
+    return [member, value](ScenarioContext& ctx) {
+        platform::Component& component = resolveComponent(ctx.engine, member.target);
+        const platform::TypeInfo* owner = nullptr;
+        const platform::FieldInfo& field = fieldOf(ctx, member, component, owner);
+        platform::ResolveContext resolve = ctx.resolveContext();
+        try {
+            ctx.engine.registry().readField(component, field, *owner, value, resolve);
+        } catch (const platform::ContentError& e) {
+            throw LineFailure("cannot set " + field.name + " (" + field.typeName + "): " + contentMessage(e));
+        }
+    };
+}
+
+StepAction parseContact(Args args) {
+    needWords(args, 3, 3, "trigger and body (contact enter|stay|exit @/Trigger @/Body)");
+    const Token& phaseWord = word(args, 0);
+    platform::ContactPhase phase;
+    if (phaseWord.text == "enter") phase = platform::ContactPhase::Begin;
+    else if (phaseWord.text == "stay") phase = platform::ContactPhase::Stay;
+    else if (phaseWord.text == "exit") phase = platform::ContactPhase::End;
+    else throw ScriptSyntaxError("expected enter, stay or exit, found '" + tokenSource(phaseWord) + "'");
+    const Target trigger = objectWord(word(args, 1));
+    const Target body = objectWord(word(args, 2));
+    return [phase, trigger, body](ScenarioContext& ctx) {
+        auto colliderOf = [&ctx](const Target& target) -> platform::Collider& {
+            platform::GameObject& object = resolveObject(ctx.engine, target);
+            auto* collider = object.getComponent<platform::Collider>();
+            if (!collider) throw LineFailure(target.text + " has no Collider");
+            return *collider;
+        };
+        platform::Collider& t = colliderOf(trigger);
+        platform::Collider& b = colliderOf(body);
+        ctx.engine.deliverContact(t, b, phase);
+    };
+}
+
+StepAction parseStoreSet(Args args) {
+    needWords(args, 3, 3, "key, type and value (store set KEY int|float|string VALUE)");
+    const std::string key = word(args, 0).text;
+    if (key.empty()) throw ScriptSyntaxError("missing key");
+    const Token& type = word(args, 1);
+    const Token& value = word(args, 2);
+    if (type.text == "int") {
+        const long long v = parseWholeNumber(value, "an int");
+        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+            throw ScriptSyntaxError("bad number '" + value.text + "' for an int (it must fit in 32 bits)");
+        return [key, v](ScenarioContext& ctx) {
+            if (!ctx.store().setInt(key, static_cast<std::int32_t>(v))) throw LineFailure("the store refused the write");
+        };
+    }
+    if (type.text == "float") {
+        const double v = parseNumber(value, "a float");
+        return [key, v](ScenarioContext& ctx) {
+            if (!ctx.store().setFloat(key, static_cast<float>(v))) throw LineFailure("the store refused the write");
+        };
+    }
+    if (type.text == "string") {
+        const std::string v = value.text;
+        return [key, v](ScenarioContext& ctx) {
+            if (!ctx.store().setString(key, v)) throw LineFailure("the store refused the write");
+        };
+    }
+    throw ScriptSyntaxError("expected int, float or string, found '" + tokenSource(type) + "'");
+}
+
+StepAction parseExpectActive(Args args) {
+    needWords(args, 2, 2, "true or false");
+    const Target target = objectWord(word(args, 0));
+    const bool wanted = boolWord(word(args, 1), "expect active");
+    return [target, wanted](ScenarioContext& ctx) {
+        platform::GameObject& object = resolveObject(ctx.engine, target);
+        const bool active = object.activeInHierarchy();
+        if (active == wanted) return;
+        std::string found = active ? "true" : "false";
+        if (!active && object.activeSelf()) found += " (shown itself, but under a hidden parent)";
+        throw LineFailure(fmt::format("expected {}, found {}", wanted, found));
+    };
+}
+
+StepAction parseExpectField(Args args) {
+    needWords(args, 2, 2, "value");
+    const MemberTarget member = componentMemberWord(word(args, 0));
+    const nlohmann::json expected = parseValue(word(args, 1));
+    return [member, expected](ScenarioContext& ctx) {
+        platform::Component& component = resolveComponent(ctx.engine, member.target);
+        const platform::TypeInfo* owner = nullptr;
+        const platform::FieldInfo& field = fieldOf(ctx, member, component, owner);
+        const nlohmann::json found = ctx.engine.registry().writeField(component, field, *owner);
+        if (!valuesMatch(expected, found))
+            throw LineFailure("expected " + describeValue(expected) + ", found " + describeValue(found));
+    };
+}
+
+StepAction parseExpectStore(Args args) {
+    needWords(args, 2, 2, "value (or absent)");
+    const std::string key = word(args, 0).text;
+    const Token& valueWord = word(args, 1);
+    const bool wantAbsent = !valueWord.quoted && valueWord.text == "absent";
+    const nlohmann::json expected = wantAbsent ? nlohmann::json() : parseValue(valueWord);
+    return [key, wantAbsent, expected](ScenarioContext& ctx) {
+        const auto entry = storedEntry(ctx.store(), key);
+        if (wantAbsent) {
+            if (entry) throw LineFailure("expected absent, found " + storedText(entry->value));
+            return;
+        }
+        if (!entry) throw LineFailure("expected " + describeValue(expected) + ", found absent");
+        const nlohmann::json found = std::visit([](const auto& v) { return nlohmann::json(v); }, entry->value);
+        if (!valuesMatch(expected, found))
+            throw LineFailure("expected " + describeValue(expected) + ", found " + storedText(entry->value));
+    };
+}
+
+StepAction parseExpectLog(Args args) {
+    needWords(args, 1, 1, "text");
+    const std::string text = textWord(word(args, 0));
+    return [text](ScenarioContext& ctx) {
+        for (const auto& line : ctx.logSinceStart())
+            if (line.text.find(text) != std::string::npos) return;
+        throw LineFailure("expected a log line containing \"" + text + "\", found none");
+    };
+}
+
+StepAction parseExpectNoLog(Args args) {
+    needWords(args, 1, 1, "text");
+    const std::string text = textWord(word(args, 0));
+    return [text](ScenarioContext& ctx) {
+        for (const auto& line : ctx.logSinceStart())
+            if (line.text.find(text) != std::string::npos)
+                throw LineFailure("expected no log line containing \"" + text + "\", found [" +
+                                  std::string(platform::levelName(line.level)) + "] " + line.text);
+    };
+}
+
+StepAction parseExpectJournal(Args args) {
+    needWords(args, 1, 1, "text");
+    const std::string text = textWord(word(args, 0));
+    return [text](ScenarioContext& ctx) {
+        for (const auto& line : ctx.journalSinceStart())
+            if (line.find(text) != std::string::npos) return;
+        throw LineFailure("expected a journal line containing \"" + text + "\", found none");
+    };
+}
+
+StepAction parseExpectCount(Args args) {
+    needWords(args, 2, 2, "count and text (expect count N \"TEXT\")");
+    const int wanted = wholeWord(word(args, 0), "expect count", 0);
+    const std::string text = textWord(word(args, 1));
+    return [wanted, text](ScenarioContext& ctx) {
+        const auto lines = ctx.journalSinceStart();
+        const auto found = std::count_if(lines.begin(), lines.end(),
+                                         [&text](const std::string& l) { return l.find(text) != std::string::npos; });
+        if (found != wanted)
+            throw LineFailure(fmt::format("expected {} journal lines containing \"{}\", found {}", wanted, text, found));
+    };
+}
+
+// --- printing ---
+
+void printObject(ScenarioContext& ctx, const platform::GameObject& object, int depth) {
+    std::string line(std::size_t(depth) * 2, ' ');
+    line += object.name();
+    if (object.tag() != "Untagged") line += " #" + object.tag();
+    if (!object.activeSelf()) line += " (hidden)";
+    else if (!object.activeInHierarchy()) line += " (under a hidden parent)";
+    std::vector<std::string> types;
+    for (const auto& c : object.components()) {
+        if (!c->isAlive()) continue;
+        const platform::TypeInfo* type = ctx.engine.registry().typeOf(*c);
+        types.push_back((type ? type->name : std::string("?")) + (c->enabled() ? "" : " (disabled)"));
+    }
+    for (std::size_t i = 0; i < types.size(); ++i) line += (i == 0 ? "  [" : ", ") + types[i];
+    if (!types.empty()) line += "]";
+    ctx.out << line << '\n';
+    for (const auto& child : object.children())
+        if (!child->isDestroyRequested()) printObject(ctx, *child, depth + 1);
+}
+
+StepAction printTree(Args args) {
+    needWords(args, 0, 0, "word");
+    return [](ScenarioContext& ctx) {
+        for (platform::Scene* scene : ctx.engine.scenes().loadedScenes()) {
+            if (scene == &ctx.engine.scenes().keptScene() && scene->roots().empty()) continue;
+            if (scene == &ctx.engine.scenes().keptScene()) ctx.out << "kept across loads\n";
+            else ctx.out << fmt::format("scene {} {} ({})\n", scene->buildIndex(), scene->name(), scene->path());
+            for (const auto& root : scene->roots())
+                if (!root->isDestroyRequested()) printObject(ctx, *root, 1);
+        }
+    };
+}
+
+StepAction printStore(Args args) {
+    needWords(args, 0, 0, "word");
+    return [](ScenarioContext& ctx) {
+        const auto entries = ctx.store().entries();
+        ctx.out << "store: " << entries.size() << (entries.size() == 1 ? " key\n" : " keys\n");
+        for (const auto& entry : entries) ctx.out << "  " << entry.key << " = " << storedText(entry.value) << '\n';
+    };
+}
+
+StepAction printLog(Args args) {
+    needWords(args, 0, 0, "word");
+    return [](ScenarioContext& ctx) {
+        const auto lines = ctx.logSinceStart();
+        ctx.out << "log: " << lines.size() << (lines.size() == 1 ? " line\n" : " lines\n");
+        for (const auto& line : lines) ctx.out << "  [" << platform::levelName(line.level) << "] " << line.text << '\n';
+    };
+}
+
+StepAction printJournal(Args args) {
+    needWords(args, 0, 0, "word");
+    return [](ScenarioContext& ctx) {
+        const auto lines = ctx.journalSinceStart();
+        ctx.out << "journal: " << lines.size() << (lines.size() == 1 ? " line\n" : " lines\n");
+        for (const auto& line : lines) ctx.out << "  " << line << '\n';
+    };
+}
+
+StepAction printTime(Args args) {
+    needWords(args, 0, 0, "word");
+    return [](ScenarioContext& ctx) {
+        const platform::Engine& e = ctx.engine;
+        ctx.out << fmt::format("time: frame {}, {:.4f} s (unscaled {:.4f} s), timescale {}\n", e.frameCount(), e.time(),
+                               e.unscaledTime(), e.timeScale());
+    };
+}
+
+}  // namespace
+
+const std::vector<CommandSpec>& commandTable() {
+    static const std::vector<CommandSpec> table = {
+        {"scene", "scene N", false, parseScene},
+        {"step", "step SECONDS", false, parseStep},
+        {"frames", "frames N", false, parseFrames},
+        {"timescale", "timescale X", false, parseTimescale},
+        {"call", "call @/Path:Type.Operation [ARG]", false, parseCall},
+        {"set", "set @/Path:Type.field VALUE", false, parseSet},
+        {"press", "press @/Path", false, nullptr},
+        {"toggle", "toggle @/Path on|off", false, nullptr},
+        {"contact", "contact enter|stay|exit @/Trigger @/Body", false, parseContact},
+        {"store set", "store set KEY int|float|string VALUE", false, parseStoreSet},
+        {"expect active", "expect active @/Path true|false", true, parseExpectActive},
+        {"expect text", "expect text @/Path \"TEXT\"", true, nullptr},
+        {"expect field", "expect field @/Path:Type.field VALUE", true, parseExpectField},
+        {"expect store", "expect store KEY VALUE|absent", true, parseExpectStore},
+        {"expect state", "expect state @/Path STATE", true, nullptr},
+        {"expect log", "expect log \"TEXT\"", true, parseExpectLog},
+        {"expect nolog", "expect nolog \"TEXT\"", true, parseExpectNoLog},
+        {"expect journal", "expect journal \"TEXT\"", true, parseExpectJournal},
+        {"expect count", "expect count N \"TEXT\"", true, parseExpectCount},
+        {"print tree", "print tree", false, printTree},
+        {"print store", "print store", false, printStore},
+        {"print log", "print log", false, printLog},
+        {"print journal", "print journal", false, printJournal},
+        {"print time", "print time", false, printTime},
+        {"screenshot", "screenshot FILE", false, nullptr},
+    };
+    return table;
+}
+
+}  // namespace app
