@@ -1,11 +1,14 @@
 #include "app/game_registry.h"
 
+#include "ads/register_components.h"
+#include "level/register_components.h"
 #include "platform/content/registry.h"
 
 namespace app {
 
 void registerGameComponents(platform::Registry& registry) {
-    (void)registry;  // each game folder's registerComponents joins here as it lands
+    game::ads::registerComponents(registry);
+    game::level::registerComponents(registry);
 }
 
 }  // namespace app
