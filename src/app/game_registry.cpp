@@ -1,14 +1,12 @@
 #include "app/game_registry.h"
 
 #include "ads/register_components.h"
-#include "level/register_components.h"
 #include "platform/content/registry.h"
 
 namespace app {
 
 void registerGameComponents(platform::Registry& registry) {
     game::ads::registerComponents(registry);
-    game::level::registerComponents(registry);
 }
 
 }  // namespace app
