@@ -1,6 +1,15 @@
 #include "platform/content/registry.h"
 
+#include "platform/anim/animator.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 
 namespace platform {
 
@@ -33,6 +42,60 @@ Registry::Registry() {
     TypeBuilder<GameObject>(*this, *gameObject_).op("setActive", &GameObject::setActive);
 
     component<Collider>("Collider").field("isTrigger", &Collider::isTrigger);
+
+    // Screen layout and widgets.
+    component<ui::Canvas>("Canvas")
+        .field("referenceResolution", &ui::Canvas::referenceResolution)
+        .field("matchWidthOrHeight", &ui::Canvas::matchWidthOrHeight);
+    component<ui::RectTransform>("RectTransform")
+        .field("anchorMin", &ui::RectTransform::anchorMin)
+        .field("anchorMax", &ui::RectTransform::anchorMax)
+        .field("pivot", &ui::RectTransform::pivot)
+        .field("anchoredPosition", &ui::RectTransform::anchoredPosition)
+        .field("sizeDelta", &ui::RectTransform::sizeDelta);
+    component<ui::Text>("Text")
+        .field("text", &ui::Text::text_)
+        .field("richText", &ui::Text::richText)
+        .field("fontSize", &ui::Text::fontSize)
+        .field("color", &ui::Text::color)
+        .field("alignment", &ui::Text::alignment)
+        .op("setText", &ui::Text::setText);
+    component<ui::Image>("Image")
+        .field("sprite", &ui::Image::sprite)
+        .field("color", &ui::Image::color)
+        .field("fillMethod", &ui::Image::fillMethod)
+        .field("fillAmount", &ui::Image::fillAmount_)
+        .op("setFillAmount", &ui::Image::setFillAmount);
+    component<ui::Slider>("Slider")
+        .field("interactable", &ui::Slider::interactable)
+        .field("minValue", &ui::Slider::minValue)
+        .field("maxValue", &ui::Slider::maxValue)
+        .field("value", &ui::Slider::value_)
+        .field("onValueChanged", &ui::Slider::onValueChanged)
+        .op("setValue", &ui::Slider::setValue);
+    component<ui::Toggle>("Toggle")
+        .field("interactable", &ui::Toggle::interactable)
+        .field("isOn", &ui::Toggle::isOn_)
+        .field("onValueChanged", &ui::Toggle::onValueChanged)
+        .op("setIsOn", &ui::Toggle::setIsOn);
+    component<ui::Button>("Button")
+        .field("interactable", &ui::Button::interactable)
+        .field("onClick", &ui::Button::onClick)
+        .op("click", &ui::Button::click);
+
+    // Animation states and parameters.
+    component<Animator>("Animator")
+        .field("states", &Animator::states)
+        .field("defaultState", &Animator::defaultState)
+        .op("Play", +[](Animator& a, std::string state) { a.play(state); })
+        .op("SetTrigger", +[](Animator& a, std::string name) { a.setTrigger(name); })
+        .op("ResetTrigger", +[](Animator& a, std::string name) { a.resetTrigger(name); });
+
+    // Cameras.
+    component<Camera>("Camera")
+        .field("fieldOfView", &Camera::fieldOfView)
+        .field("nearClip", &Camera::nearClip)
+        .field("farClip", &Camera::farClip);
 }
 
 TypeInfo& Registry::add(std::string name, std::type_index type) {

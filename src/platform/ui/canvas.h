@@ -1,0 +1,26 @@
+#pragma once
+// Canvas: the root of a screen layout. Widgets below it are laid out in canvas units for
+// its reference resolution and scaled to the Screen: matchWidthOrHeight 0 scales by the
+// width ratio, 1 by the height ratio, and values between blend the two (logarithmically),
+// so a screen of another shape gets a canvas that is wider or taller than the reference.
+
+#include "platform/object/component.h"
+#include "platform/ui/rect.h"
+
+#include <glm/glm.hpp>
+
+namespace platform::ui {
+
+class Canvas : public Component {
+public:
+    glm::vec2 referenceResolution{1920, 1080};
+    float matchWidthOrHeight = 0.5f;
+
+    // Screen pixels per canvas unit on the current Screen (1 when the reference resolution
+    // is not a positive size, which is logged as an error).
+    float scaleFactor() const;
+    // The whole canvas in canvas units, from (0, 0).
+    Rect rect() const;
+};
+
+}  // namespace platform::ui
