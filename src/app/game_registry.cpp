@@ -1,12 +1,14 @@
 #include "app/game_registry.h"
 
 #include "ads/register_components.h"
+#include "core/register_components.h"
 #include "platform/content/registry.h"
 
 namespace app {
 
 void registerGameComponents(platform::Registry& registry) {
     game::ads::registerComponents(registry);
+    game::core::registerComponents(registry);
 }
 
 }  // namespace app
