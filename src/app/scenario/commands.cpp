@@ -4,6 +4,7 @@
 #include "app/scenario/target.h"
 #include "app/scenario/value.h"
 
+#include "platform/anim/animator.h"
 #include "platform/content/registry.h"
 #include "platform/log/journal.h"
 #include "platform/physics/collider.h"
@@ -11,6 +12,9 @@
 #include "platform/scenes/scene.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/store/store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 
 #include <fmt/format.h>
 
@@ -349,6 +353,76 @@ StepAction parseExpectCount(Args args) {
     };
 }
 
+// --- widgets and animators: what a player touches and sees ---
+
+template <class T>
+T& widgetOn(ScenarioContext& ctx, const Target& target, std::string_view typeName) {
+    platform::GameObject& object = resolveObject(ctx.engine, target);
+    T* widget = object.getComponent<T>();
+    if (!widget) throw LineFailure(target.text + " has no " + std::string(typeName));
+    return *widget;
+}
+
+// A player can only use a control that is shown, enabled and interactable.
+void checkUsable(const platform::ui::Selectable& control, const Target& target, std::string_view typeName) {
+    const platform::GameObject& object = control.gameObject();
+    if (!object.activeInHierarchy())
+        throw LineFailure(target.text + " is hidden" +
+                          (object.activeSelf() ? std::string(" (under a hidden parent)") : std::string()));
+    if (!control.enabled()) throw LineFailure("the " + std::string(typeName) + " on " + target.text + " is disabled");
+    if (!control.interactable) throw LineFailure("the " + std::string(typeName) + " on " + target.text + " is not interactable");
+}
+
+StepAction parsePress(Args args) {
+    needWords(args, 1, 1, "object");
+    const Target target = objectWord(word(args, 0));
+    return [target](ScenarioContext& ctx) {
+        auto& button = widgetOn<platform::ui::Button>(ctx, target, "Button");
+        checkUsable(button, target, "Button");
+        if (!button.click()) throw LineFailure("the Button on " + target.text + " did not click");
+    };
+}
+
+StepAction parseToggle(Args args) {
+    needWords(args, 2, 2, "on or off");
+    const Target target = objectWord(word(args, 0));
+    const Token& state = word(args, 1);
+    if (state.quoted || (state.text != "on" && state.text != "off"))
+        throw ScriptSyntaxError("expected on or off, found '" + tokenSource(state) + "'");
+    const bool on = state.text == "on";
+    return [target, on](ScenarioContext& ctx) {
+        auto& toggle = widgetOn<platform::ui::Toggle>(ctx, target, "Toggle");
+        checkUsable(toggle, target, "Toggle");
+        toggle.setIsOn(on);
+    };
+}
+
+StepAction parseExpectText(Args args) {
+    needWords(args, 2, 2, "text");
+    const Target target = objectWord(word(args, 0));
+    const std::string expected = word(args, 1).text;
+    return [target, expected](ScenarioContext& ctx) {
+        const auto& text = widgetOn<platform::ui::Text>(ctx, target, "Text");
+        if (text.text() != expected)
+            throw LineFailure("expected " + describeValue(expected) + ", found " + describeValue(text.text()));
+    };
+}
+
+StepAction parseExpectState(Args args) {
+    needWords(args, 2, 2, "state");
+    const Target target = objectWord(word(args, 0));
+    const std::string expected = word(args, 1).text;
+    if (expected.empty()) throw ScriptSyntaxError("missing state name");
+    return [target, expected](ScenarioContext& ctx) {
+        const auto& animator = widgetOn<platform::Animator>(ctx, target, "Animator");
+        if (animator.currentState() != expected) {
+            const std::string& found = animator.currentState();
+            throw LineFailure("expected state " + describeValue(expected) + ", found " +
+                              (found.empty() ? std::string("no state") : describeValue(found)));
+        }
+    };
+}
+
 // --- printing ---
 
 void printObject(ScenarioContext& ctx, const platform::GameObject& object, int depth) {
@@ -429,15 +503,15 @@ const std::vector<CommandSpec>& commandTable() {
         {"timescale", "timescale X", false, parseTimescale},
         {"call", "call @/Path:Type.Operation [ARG]", false, parseCall},
         {"set", "set @/Path:Type.field VALUE", false, parseSet},
-        {"press", "press @/Path", false, nullptr},
-        {"toggle", "toggle @/Path on|off", false, nullptr},
+        {"press", "press @/Path", false, parsePress},
+        {"toggle", "toggle @/Path on|off", false, parseToggle},
         {"contact", "contact enter|stay|exit @/Trigger @/Body", false, parseContact},
         {"store set", "store set KEY int|float|string VALUE", false, parseStoreSet},
         {"expect active", "expect active @/Path true|false", true, parseExpectActive},
-        {"expect text", "expect text @/Path \"TEXT\"", true, nullptr},
+        {"expect text", "expect text @/Path \"TEXT\"", true, parseExpectText},
         {"expect field", "expect field @/Path:Type.field VALUE", true, parseExpectField},
         {"expect store", "expect store KEY VALUE|absent", true, parseExpectStore},
-        {"expect state", "expect state @/Path STATE", true, nullptr},
+        {"expect state", "expect state @/Path STATE", true, parseExpectState},
         {"expect log", "expect log \"TEXT\"", true, parseExpectLog},
         {"expect nolog", "expect nolog \"TEXT\"", true, parseExpectNoLog},
         {"expect journal", "expect journal \"TEXT\"", true, parseExpectJournal},
