@@ -6,6 +6,7 @@
 #include "platform/log/log.h"
 #include "platform/scenes/scene.h"
 #include "platform/scenes/scene_manager.h"
+#include "platform/tween/tween_system.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,11 +30,13 @@ Engine::Engine(std::unique_ptr<Clock> clock)
       content_(std::make_unique<Content>()) {
     g_current = this;
     scenes_ = std::make_unique<SceneManager>(*this);
+    tweens_ = std::make_unique<TweenSystem>(*this);
     for (auto& list : frameLists_) list.reserve(256);
     pendingStart_.reserve(256);
 }
 
 Engine::~Engine() {
+    tweens_.reset();
     scenes_.reset();  // every object goes, without lifecycle calls
     g_current = previous_;
 }

@@ -25,6 +25,7 @@ class Content;
 class Registry;
 class Scene;
 class SceneManager;
+class TweenSystem;
 
 // Where an engine facility hooks into the frame.
 enum class FramePhase { FixedStep, Tweens, Render };
@@ -76,6 +77,7 @@ public:
     Registry& registry() { return *registry_; }
     Content& content() { return *content_; }
     Scheduler& scheduler() { return scheduler_; }
+    TweenSystem& tweens() { return *tweens_; }
 
     // Delivers a trigger contact to the components of both objects.
     void deliverContact(Collider& trigger, Collider& other, ContactPhase phase);
@@ -128,6 +130,7 @@ private:
     std::unique_ptr<Content> content_;
     std::unique_ptr<SceneManager> scenes_;
     Scheduler scheduler_;
+    std::unique_ptr<TweenSystem> tweens_;
     MainThreadQueue mainThread_;
 
     double time_ = 0, deltaTime_ = 0, unscaledTime_ = 0, unscaledDeltaTime_ = 0;
