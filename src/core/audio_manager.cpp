@@ -17,18 +17,21 @@
 namespace game {
 namespace {
 
-bool holds(const platform::GameObject& object, const platform::TypeInfo& type) {
-    for (const auto& c : object.components())
-        if (c->isAlive() && c->typeInfo() && c->typeInfo()->isA(type)) return true;
+bool holds(const platform::GameObject& object, const platform::TypeInfo& type, const platform::Registry& registry) {
+    for (const auto& c : object.components()) {
+        if (!c->isAlive()) continue;
+        const platform::TypeInfo* info = registry.typeOf(*c);
+        if (info && info->isA(type)) return true;
+    }
     for (const auto& child : object.children())
-        if (holds(*child, type)) return true;
+        if (holds(*child, type, registry)) return true;
     return false;
 }
 
-bool holds(const platform::Scene* scene, const platform::TypeInfo& type) {
+bool holds(const platform::Scene* scene, const platform::TypeInfo& type, const platform::Registry& registry) {
     if (scene == nullptr) return false;
     for (const auto& root : scene->roots())
-        if (holds(*root, type)) return true;
+        if (holds(*root, type, registry)) return true;
     return false;
 }
 
@@ -82,10 +85,11 @@ const std::shared_ptr<const platform::AudioClip>* AudioManager::pickClip(const S
 }
 
 bool AudioManager::sceneHolds(std::string_view typeName) const {
-    const platform::TypeInfo* type = engine().registry().find(typeName);
+    const platform::Registry& registry = engine().registry();
+    const platform::TypeInfo* type = registry.find(typeName);
     if (type == nullptr) return false;
     platform::SceneManager& scenes = engine().scenes();
-    return holds(scenes.activeScene(), *type) || holds(&scenes.keptScene(), *type);
+    return holds(scenes.activeScene(), *type, registry) || holds(&scenes.keptScene(), *type, registry);
 }
 
 void AudioManager::Play(std::string_view name) {
