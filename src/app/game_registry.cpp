@@ -2,6 +2,7 @@
 
 #include "ads/register_components.h"
 #include "core/register_components.h"
+#include "level/register_components.h"
 #include "platform/content/registry.h"
 
 namespace app {
@@ -9,6 +10,7 @@ namespace app {
 void registerGameComponents(platform::Registry& registry) {
     game::ads::registerComponents(registry);
     game::core::registerComponents(registry);
+    game::level::registerComponents(registry);
 }
 
 }  // namespace app

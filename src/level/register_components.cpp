@@ -1,0 +1,120 @@
+#include "level/register_components.h"
+
+#include "frontend/menu.h"
+#include "level/cash_collection_controll.h"
+#include "level/cash_move.h"
+#include "level/game_complete.h"
+#include "level/game_manager.h"
+#include "level/trail_effect.h"
+#include "level/ui_manager.h"
+#include "platform/content/registry.h"
+
+namespace game::level {
+namespace {
+
+void registerRecords(platform::Registry& registry) {
+    registry.record<LevelManager>("LevelManager")
+        .field("levelPreb", &LevelManager::levelPreb)
+        .field("totalTarget", &LevelManager::totalTarget);
+    registry.record<GamePlay>("GamePlay")
+        .field("panel", &GamePlay::panel)
+        .field("cashParent", &GamePlay::cashParent)
+        .field("confetti", &GamePlay::confetti)
+        .field("cashTargetPositon", &GamePlay::cashTargetPositon)
+        .field("textCurrentLevel", &GamePlay::textCurrentLevel)
+        .field("textNextLevel", &GamePlay::textNextLevel)
+        .field("textCash", &GamePlay::textCash)
+        .field("levelBar", &GamePlay::levelBar);
+    registry.record<LevelComplete>("LevelComplete")
+        .field("panel", &LevelComplete::panel)
+        .field("bottomNextLevel", &LevelComplete::bottomNextLevel)
+        .field("bottomOpenItem", &LevelComplete::bottomOpenItem)
+        .field("starsEffect", &LevelComplete::starsEffect)
+        .field("CashCollectionControll", &LevelComplete::CashCollectionControll)
+        .field("textCash", &LevelComplete::textCash)
+        .field("textPercentageItem", &LevelComplete::textPercentageItem)
+        .field("ImageItemFront", &LevelComplete::ImageItemFront)
+        .field("ImageItemBackground", &LevelComplete::ImageItemBackground);
+    registry.record<UnlockItems>("UnlockItems")
+        .field("panel", &UnlockItems::panel)
+        .field("ImageItem", &UnlockItems::ImageItem)
+        .field("textItemName", &UnlockItems::textItemName);
+    registry.record<LevelFailed>("LevelFailed").field("panel", &LevelFailed::panel);
+    registry.record<Loading>("Loading")
+        .field("panel", &Loading::panel)
+        .field("sliderImage", &Loading::sliderImage)
+        .field("textLevelPrograss", &Loading::textLevelPrograss);
+    registry.record<GamePlayButtons>("GamePlayButtons")
+        .field("buttonOn", &GamePlayButtons::buttonOn)
+        .field("buttonOff", &GamePlayButtons::buttonOff);
+}
+
+}  // namespace
+
+void registerComponents(platform::Registry& registry) {
+    registerRecords(registry);
+
+    registry.component<GameManager>("GameManager")
+        .field("isPathEable", &GameManager::isPathEable)
+        .field("uiManager", &GameManager::uiManager)
+        .field("levelManamger", &GameManager::levelManamger)
+        .field("levelIntentiate", &GameManager::levelIntentiate)
+        .field("totalTarget", &GameManager::totalTarget)
+        .field("achiveTarget", &GameManager::achiveTarget)
+        .field("isGameOver", &GameManager::isGameOver)
+        .field("isDoubleCashReceved", &GameManager::isDoubleCashReceved)
+        .field("sneakStanceEnable", &GameManager::sneakStanceEnable)
+        .field("isTesting", &GameManager::isTesting)
+        .field("levelNumber", &GameManager::levelNumber)
+        .op("KillEnemy", &GameManager::KillEnemy)
+        .op("GameComplete", &GameManager::GameComplete)
+        .op("GameOver", &GameManager::GameOver)
+        .op("Next", &GameManager::Next)
+        .op("Replay", &GameManager::Replay)
+        .op("Home", &GameManager::Home)
+        .op("PauseGame", &GameManager::PauseGame)
+        .op("ResumeGame", &GameManager::ResumeGame)
+        .op("GamePlayShopButton", &GameManager::GamePlayShopButton)
+        .op("LoadLevel", &GameManager::LoadLevel)
+        .op("PlaySound", &GameManager::PlaySound)
+        .op("StopSound", &GameManager::StopSound)
+        .op("BtnVibration", &GameManager::BtnVibration)
+        .op("ButtonOnOff", &GameManager::ButtonOnOff)
+        .op("TrailEffecEnable", &GameManager::TrailEffecEnable)
+        .op("SneakStance", &GameManager::SneakStance)
+        .op("RestartTweens", &GameManager::RestartTweens)
+        .op("GetRewardOfUnlockItem", &GameManager::GetRewardOfUnlockItem)
+        .op("ShowRewardedForUnlockItems", &GameManager::ShowRewardedForUnlockItems);
+
+    registry.component<UiManager>("UiManager")
+        .field("gamePlay", &UiManager::gamePlay)
+        .field("levelComplete", &UiManager::levelComplete)
+        .field("levelFailed", &UiManager::levelFailed)
+        .field("unlockItems", &UiManager::unlockItems)
+        .field("loading", &UiManager::loading)
+        .field("pathButton", &UiManager::pathButton)
+        .field("cashImageIndex", &UiManager::cashImageIndex)
+        .op("Initilize", &UiManager::Initilize)
+        .op("LevelBarContoll", &UiManager::LevelBarContoll)
+        .op("TargetCounter", &UiManager::TargetCounter)
+        .op("GameComplete", &UiManager::GameComplete)
+        .op("GameOver", &UiManager::GameOver)
+        .op("LoadAsyschronously", &UiManager::LoadAsyschronously)
+        .op("AddCashUpdate", &UiManager::AddCashUpdate)
+        .op("CoinAddition", &UiManager::CoinAddition)
+        .op("RefreshCash", &UiManager::RefreshCash)
+        .op("PathViewOrNot", &UiManager::PathViewOrNot);
+
+    registry.component<GameComplete>("GameComplete");
+    registry.component<CashMove>("CashMove").field("startingPosition", &CashMove::startingPosition);
+    registry.component<CashCollectionControll>("CashCollectionControll")
+        .field("totalCash", &CashCollectionControll::totalCash);
+    registry.component<TrailEffect>("TrailEffect")
+        .field("time", &TrailEffect::time)
+        .field("minVertexDistance", &TrailEffect::minVertexDistance)
+        .field("startWidth", &TrailEffect::startWidth)
+        .field("endWidth", &TrailEffect::endWidth)
+        .field("emitting", &TrailEffect::emitting);
+}
+
+}  // namespace game::level
