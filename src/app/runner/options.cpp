@@ -29,6 +29,8 @@ std::string usageText() {
            "  --dt SECONDS     the headless clock's frame (default 1/60)\n"
            "  --seed N         seed the game's random numbers\n"
            "  --content DIR    read scenes and data from DIR instead of the built-in content\n"
+           "  --audio DEVICE   openal (the sound card, or OpenAL Soft's configured output) or\n"
+           "                   simulated (silent; the default)\n"
            "exit codes: 0 every expectation held, 1 some failed, 2 a bad command line or script\n";
 }
 
@@ -48,7 +50,7 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
             arg = arg.substr(0, eq);
         }
         const bool takesValue = arg == "--scenario" || arg == "--store" || arg == "--dt" || arg == "--seed" ||
-                                arg == "--content";
+                                arg == "--content" || arg == "--audio";
         if (inlineValue && !takesValue) return fail("option " + std::string(arg) + " takes no value");
         std::string_view value;
         if (takesValue) {
@@ -66,6 +68,10 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
             o.scenario = std::string(value);
         } else if (arg == "--store") o.store = std::string(value);
         else if (arg == "--content") o.content = std::string(value);
+        else if (arg == "--audio") {
+            if (!platform::parseAudioBackend(std::string(value).c_str(), o.audio))
+                return fail("--audio is openal or simulated, not '" + std::string(value) + "'");
+        }
         else if (arg == "--dt") {
             if (!readSeconds(value, o.frameSeconds))
                 return fail("--dt needs a number of seconds above 0, not '" + std::string(value) + "'");

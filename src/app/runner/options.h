@@ -1,8 +1,10 @@
 #pragma once
 // The moonfang program's command line:
-//   moonfang [--demo] [--dt SECONDS] [--seed N] [--content DIR] [--store PATH]
-//   moonfang --headless --scenario FILE [--store PATH] [--dt SECONDS] [--seed N] [--content DIR]
+//   moonfang [--demo] [--dt SECONDS] [--seed N] [--content DIR] [--store PATH] [--audio openal|simulated]
+//   moonfang --headless --scenario FILE [--store PATH] [--dt SECONDS] [--seed N] [--content DIR] [--audio ...]
 //   moonfang --help
+
+#include "platform/audio/audio_device.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,6 +22,8 @@ struct ProgramOptions {
     double frameSeconds = 1.0 / 60.0;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> content;
+    // Headless runs are silent unless --audio openal asks for the real device.
+    platform::AudioBackend audio = platform::AudioBackend::Simulated;
 };
 
 struct ParsedOptions {

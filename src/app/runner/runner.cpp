@@ -3,6 +3,8 @@
 #include "app/game_registry.h"
 #include "app/scenario/scenario.h"
 
+#include "platform/audio/audio_device.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/content/content.h"
 #include "platform/log/log.h"
 #include "platform/runtime/clock.h"
@@ -98,9 +100,13 @@ int runHeadless(const ProgramOptions& options, const std::string& scenarioPath, 
     CurrentStore current(std::move(store));
 
     ScenarioResult result;
+    // The audio device is picked once, before the engine starts; without one that opens,
+    // the run goes on silent.
+    platform::AudioDevice::install(platform::makeAudioDevice(options.audio));
     {
         platform::Engine engine(std::make_unique<platform::FixedStepClock>(options.frameSeconds));
         registerGameComponents(engine.registry());
+        if (options.audio == platform::AudioBackend::OpenAl) platform::AudioListener::followMainCamera(engine);
         if (options.content) engine.content().setRoot(*options.content);
         if (!engine.scenes().readBuildList()) err << "moonfang: " << lastLoggedError() << '\n';
         ScenarioOptions scenarioOptions;
@@ -108,6 +114,7 @@ int runHeadless(const ProgramOptions& options, const std::string& scenarioPath, 
         result = runScenario(scenario, engine, out, scenarioOptions);
         engine.shutdown();
     }
+    platform::AudioDevice::install(nullptr);  // closes the device
     if (!result.ok() && !options.seed) out << "(random seed " << seed << "; repeat with --seed " << seed << ")\n";
     return result.ok() ? kExitPassed : kExitFailed;
 }
