@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -195,11 +194,9 @@ TEST_F(RunnerTest, FailedRunWithoutASeedSaysHowToRepeatIt) {
     const std::string failing = "scene 1\nexpect active @/Canvas/ShopPanel true\n";
     const ProgramRun unseeded = runScript(failing, {});
     EXPECT_EQ(unseeded.exitCode, app::kExitFailed);
-    std::smatch match;
-    ASSERT_TRUE(std::regex_search(unseeded.out, match, std::regex(R"(\(random seed (\d+); repeat with --seed (\d+)\))")))
-        << unseeded.out;
-    EXPECT_EQ(match[1].str(), match[2].str());
-    EXPECT_EQ(match[1].str(), std::to_string(platform::Random::global().seed()));
+    // "(random seed N; repeat with --seed N)", with the seed the run drew from.
+    const std::string seed = std::to_string(platform::Random::global().seed());
+    EXPECT_THAT(unseeded.out, HasSubstr("(random seed " + seed + "; repeat with --seed " + seed + ")\n"));
 
     const ProgramRun seeded = runScript(failing, {"--seed", "3"});
     EXPECT_EQ(seeded.exitCode, app::kExitFailed);
