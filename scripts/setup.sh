@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libopenal-dev openjdk-17-jdk-headless
+  libcurl4-openssl-dev libcpp-httplib-dev
 )
 
 missing=()
