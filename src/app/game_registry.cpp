@@ -2,6 +2,7 @@
 
 #include "ads/register_components.h"
 #include "core/register_components.h"
+#include "frontend/register_components.h"
 #include "level/register_components.h"
 #include "platform/content/registry.h"
 
@@ -10,6 +11,7 @@ namespace app {
 void registerGameComponents(platform::Registry& registry) {
     game::ads::registerComponents(registry);
     game::core::registerComponents(registry);
+    game::frontend::registerComponents(registry);
     game::level::registerComponents(registry);
 }
 

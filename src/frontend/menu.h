@@ -8,7 +8,14 @@ namespace game {
 
 class Menu : public platform::Component {
 public:
+    // The live menu; callers test it for a live object.
+    static inline platform::Ref<Menu> Instance;
     static inline bool BtnShop = false;
+
+    void wake() override;
+
+    // Cash paid in the menu (the welcome-back burst).
+    void AddCashUpdate(float value);
 };
 
 }  // namespace game

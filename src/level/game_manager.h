@@ -15,6 +15,7 @@
 
 namespace game {
 
+class AnimalKillManager;
 class UiManager;
 
 class GameManager : public platform::Component {
@@ -23,6 +24,7 @@ public:
 
     bool isPathEable = false;
     platform::Ref<UiManager> uiManager;
+    platform::Ref<AnimalKillManager> animalKillManager;
     std::vector<std::shared_ptr<LevelManager>> levelManamger;
     // One content root per campaign level; exactly one is shown during play.
     std::vector<platform::Ref<platform::GameObject>> levelIntentiate;

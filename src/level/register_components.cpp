@@ -1,6 +1,7 @@
 #include "level/register_components.h"
 
-#include "frontend/menu.h"
+#include "level/animal_kill_manager.h"
+#include "level/cash.h"
 #include "level/cash_collection_controll.h"
 #include "level/cash_move.h"
 #include "level/game_complete.h"
@@ -57,6 +58,7 @@ void registerComponents(platform::Registry& registry) {
     registry.component<GameManager>("GameManager")
         .field("isPathEable", &GameManager::isPathEable)
         .field("uiManager", &GameManager::uiManager)
+        .field("animalKillManager", &GameManager::animalKillManager)
         .field("levelManamger", &GameManager::levelManamger)
         .field("levelIntentiate", &GameManager::levelIntentiate)
         .field("totalTarget", &GameManager::totalTarget)
@@ -108,7 +110,32 @@ void registerComponents(platform::Registry& registry) {
     registry.component<GameComplete>("GameComplete");
     registry.component<CashMove>("CashMove").field("startingPosition", &CashMove::startingPosition);
     registry.component<CashCollectionControll>("CashCollectionControll")
-        .field("totalCash", &CashCollectionControll::totalCash);
+        .field("index", &CashCollectionControll::index)
+        .field("index1", &CashCollectionControll::index1)
+        .field("index2", &CashCollectionControll::index2)
+        .field("pricepercash", &CashCollectionControll::pricepercash)
+        .field("totalCash", &CashCollectionControll::totalCash)
+        .field("TargetPosition", &CashCollectionControll::TargetPosition)
+        .field("StartingPosition", &CashCollectionControll::StartingPosition)
+        .field("Position2d", &CashCollectionControll::Position2d)
+        .op("Deactive", &CashCollectionControll::Deactive);
+    registry.component<AnimalKillManager>("AnimalKillManager")
+        .field("rabbit", &AnimalKillManager::rabbit)
+        .field("deer", &AnimalKillManager::deer)
+        .field("wolf", &AnimalKillManager::wolf)
+        .field("bear", &AnimalKillManager::bear)
+        .field("crocodile", &AnimalKillManager::crocodile)
+        .field("level4counter", &AnimalKillManager::level4counter)
+        .op("RabbitDied", &AnimalKillManager::RabbitDied)
+        .op("DeerDied", &AnimalKillManager::DeerDied)
+        .op("WolfDied", &AnimalKillManager::WolfDied)
+        .op("BearDied", &AnimalKillManager::BearDied)
+        .op("CrocodileDied", &AnimalKillManager::CrocodileDied)
+        .op("AddMoney", &AnimalKillManager::AddMoney);
+    registry.component<Cash>("Cash")
+        .field("ExplosionEffect", &Cash::ExplosionEffect)
+        .field("isMagnetMoveToPlayer", &Cash::isMagnetMoveToPlayer)
+        .op("collectStar", &Cash::collectStar);
     registry.component<TrailEffect>("TrailEffect")
         .field("time", &TrailEffect::time)
         .field("minVertexDistance", &TrailEffect::minVertexDistance)
