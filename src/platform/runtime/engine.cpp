@@ -36,8 +36,8 @@ Engine::Engine(std::unique_ptr<Clock> clock)
 }
 
 Engine::~Engine() {
-    tweens_.reset();
     scenes_.reset();  // every object goes, without lifecycle calls
+    tweens_.reset();  // after the objects, whose destructors may still reach their tweens
     g_current = previous_;
 }
 

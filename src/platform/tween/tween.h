@@ -44,7 +44,7 @@ public:
     Tween& setDelay(double seconds);
     // The id restartById and killById look for; an empty id matches nothing.
     Tween& setId(std::string id);
-    // How many times it plays: 1 (the default) once, -1 forever (it never completes).
+    // How many times it plays: 1 (the default) or 0 once, -1 forever (it never completes).
     // A Yoyo tween with an even count ends back on its start value.
     Tween& setLoops(int loops, LoopType type = LoopType::Restart);
     // False keeps it in the system when it completes, so it can be restarted; it then

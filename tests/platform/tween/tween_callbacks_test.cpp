@@ -288,3 +288,21 @@ TEST_F(TweenCallbackTest, HandleFromAnotherEngineReachesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+struct HandleHolder : platform::Component {
+    TweenHandle handle;
+    ~HandleHolder() override { handle.kill(); }
+};
+
+TEST(TweenTeardown, ObjectsFreedWithTheEngineMayStillReachTheirTweens) {
+    platform::Engine engine;
+    platform::GameObject& object = engine.createObject("Bar");
+    auto& holder = object.addComponent<HandleHolder>();
+    holder.handle = platform::tween::value(object, 0, 1, 1);
+    engine.tick();
+    EXPECT_TRUE(holder.handle.isActive());
+}
+
+}  // namespace
