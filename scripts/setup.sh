@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsqlite3-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libopenal-dev openjdk-17-jdk-headless
+  libopenal-dev openjdk-17-jdk-headless libsdl2-dev
   libcurl4-openssl-dev libcpp-httplib-dev
 )
 
