@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libopenal-dev openjdk-17-jdk-headless libsdl2-dev
   libcurl4-openssl-dev libcpp-httplib-dev
+  libepoxy-dev libstb-dev fonts-dejavu-core xvfb xauth libgl1-mesa-dri
 )
 
 missing=()
