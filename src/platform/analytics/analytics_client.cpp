@@ -1,0 +1,63 @@
+#include "platform/analytics/analytics_client.h"
+
+#include "platform/analytics/analytics_uploader.h"
+#include "platform/log/journal.h"
+#include "platform/log/log.h"
+#include "platform/store/store.h"
+
+namespace platform {
+namespace {
+
+struct RunClient {
+    std::unique_ptr<AnalyticsClient> installed;
+    std::unique_ptr<AnalyticsClient> fromEnvironment;
+    std::string storePath;  // the store the client from the environment was made for
+};
+
+RunClient& runClient() {
+    static RunClient client;
+    return client;
+}
+
+}  // namespace
+
+AnalyticsClient::AnalyticsClient(AnalyticsSettings settings)
+    : settings_(std::move(settings)), queue_(settings_.queuePath) {}
+
+AnalyticsClient::~AnalyticsClient() = default;
+
+void AnalyticsClient::initialise() {
+    if (initialised_) return;
+    initialised_ = true;
+    if (settings_.uploads()) {
+        uploader_ = std::make_unique<AnalyticsUploader>(queue_, settings_);
+        log::info("analytics: initialised; {} queued events are being delivered", queue_.size());
+    } else {
+        log::info("analytics: initialised; no collector is set, so events stay queued on the device");
+    }
+}
+
+void AnalyticsClient::addProgressionEvent(ProgressionStatus status, std::string progression01,
+                                          std::string progression02, std::optional<int> score) {
+    ProgressionEvent event{status, std::move(progression01), std::move(progression02), score};
+    Journal::record(journalLine(event));
+    queue_.push(event);
+    if (uploader_) uploader_->notify();
+}
+
+AnalyticsClient& AnalyticsClient::current() {
+    RunClient& run = runClient();
+    if (run.installed) return *run.installed;
+    const Store* store = Store::current();
+    const std::string storePath = store ? store->path() : std::string();
+    if (!run.fromEnvironment || run.storePath != storePath) {
+        run.fromEnvironment.reset();
+        run.fromEnvironment = std::make_unique<AnalyticsClient>(AnalyticsSettings::fromEnvironment(storePath));
+        run.storePath = storePath;
+    }
+    return *run.fromEnvironment;
+}
+
+void AnalyticsClient::install(std::unique_ptr<AnalyticsClient> client) { runClient().installed = std::move(client); }
+
+}  // namespace platform
