@@ -313,7 +313,7 @@ void Engine::destroyNow(GameObject& object) {
         return false;
     };
     for (auto& pending : pendingDestroy_) {
-        if ((pending.object && pending.object != &object && inside(pending.object)) ||
+        if ((pending.object && inside(pending.object)) ||
             (pending.component && inside(pending.component->owner_)))
             pending = {nullptr, nullptr};
     }

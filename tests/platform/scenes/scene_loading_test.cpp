@@ -124,3 +124,16 @@ TEST_F(SceneLoadingTest, TimeScaleZeroDoesNotHoldUpALoad) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneLoadingTest, ARootAskedToGoAndUnloadedInTheSameFrameIsFreedOnce) {
+    platform::Ref<platform::GameObject> first(engine.find("First0"));
+    engine.destroy(*first);
+    engine.scenes().loadScene(1);
+    engine.tick();
+    EXPECT_FALSE(first);
+    EXPECT_NE(engine.find("Menu0"), nullptr);
+}
+
+}  // namespace
