@@ -4,13 +4,16 @@
 // keeps it in.
 //
 // Timing. Tweens and sequences move on in the frame's tween phase by the frame's scaled
-// delta time (a time scale of 0 holds them). One started during a frame is seen by that
+// delta time (a time scale of 0 holds them). One started during a frame before its tween
+// phase (fixed steps, starts, updates, routines, or a tween callback) is seen by that
 // frame's tween phase at its very beginning (0 s played: it takes its start value then) and
 // moves on by each later frame's delta. So a 0.35 s tween started in frame N's update at
 // 60 fps completes in frame N + 21, the first frame whose time is 0.35 s past the time it
 // was started at; a 0 s tween completes in the first tween phase after it is started; a
-// start delay of d s is waited out the same way. One started between frames (outside the
-// frame loop) moves on by the next frame's whole delta.
+// start delay of d s is waited out the same way, and the start value is taken when the
+// delay is over. One started after the frame's tween phase (late update, render) or
+// between frames moves on by the next frame's whole delta. Restarting counts the same way
+// from the moment of the restart.
 //
 // Hidden target objects do not stop anything; a destroyed target kills it at once, without
 // any further update or complete callback.
