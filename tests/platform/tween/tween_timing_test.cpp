@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <utility>
+
 namespace {
 
 using platform::TweenHandle;
@@ -38,6 +40,28 @@ TEST_F(TweenTimingTest, StartedInAnUpdateCompletesOnTheFrameWhereItsTimeHasPasse
     EXPECT_EQ(completeFrame, startFrame + 21);
     EXPECT_NEAR(completedAt - startedAt, 0.35, 1e-9);
     EXPECT_EQ(bar, 1.0f);
+}
+
+TEST_F(TweenTimingTest, StartedInALateUpdateAlsoCompletesWhenItsTimeHasPassed) {
+    struct LateStarter : platform::Component {
+        std::function<void()> work;
+        void lateUpdate() override {
+            if (work) std::exchange(work, nullptr)();
+        }
+    };
+    std::uint64_t startFrame = 0, completeFrame = 0;
+    std::vector<float> seen;
+    auto& starter = owner.addComponent<LateStarter>();
+    starter.work = [&] {
+        startFrame = engine.frameCount();
+        tweenBar(1.0f, 0.35).onUpdate([&](float v) { seen.push_back(v); }).onComplete([&] {
+            completeFrame = engine.frameCount();
+        });
+    };
+    engine.runFrames(30);
+    EXPECT_EQ(completeFrame, startFrame + 21);
+    EXPECT_EQ(seen.size(), 21u);  // its first update is already a frame's way in
+    EXPECT_GT(seen.front(), 0.0f);
 }
 
 TEST_F(TweenTimingTest, StartedBetweenFramesMovesByTheNextWholeFrame) {
