@@ -2,7 +2,13 @@
 
 #include "platform/anim/animator.h"
 #include "platform/physics/collider.h"
+#include "platform/input/joystick.h"
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/terrain.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -96,6 +102,43 @@ Registry::Registry() {
         .field("fieldOfView", &Camera::fieldOfView)
         .field("nearClip", &Camera::nearClip)
         .field("farClip", &Camera::farClip);
+
+    // What the world looks like: shapes with materials, terrain, lines, the sun and the sky.
+    component<Renderer>("Renderer")
+        .field("color", &Renderer::color)
+        .field("texture", &Renderer::texture)
+        .field("textureTiling", &Renderer::textureTiling)
+        .field("textureOffset", &Renderer::textureOffset)
+        .field("unlit", &Renderer::unlit);
+    component<MeshRenderer>("MeshRenderer")
+        .base<Renderer>()
+        .field("shape", &MeshRenderer::shape)
+        .field("size", &MeshRenderer::size)
+        .field("center", &MeshRenderer::center);
+    component<Terrain>("Terrain")
+        .base<Renderer>()
+        .field("size", &Terrain::size)
+        .field("resolution", &Terrain::resolution)
+        .field("heights", &Terrain::heights)
+        .field("hills", &Terrain::hills)
+        .field("seed", &Terrain::seed);
+    component<LineRenderer>("LineRenderer")
+        .base<Renderer>()
+        .field("width", &LineRenderer::width)
+        .field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .field("positions", &LineRenderer::positions)
+        .op("SetPositionCount", &LineRenderer::setPositionCount);
+    component<Light>("Light").field("color", &Light::color).field("intensity", &Light::intensity);
+    component<RenderSettings>("RenderSettings")
+        .field("skyColor", &RenderSettings::skyColor)
+        .field("ambientColor", &RenderSettings::ambientColor)
+        .field("fog", &RenderSettings::fog)
+        .field("fogColor", &RenderSettings::fogColor)
+        .field("fogStart", &RenderSettings::fogStart)
+        .field("fogEnd", &RenderSettings::fogEnd);
+
+    // The on-screen stick.
+    component<Joystick>("Joystick").field("deadZone", &Joystick::deadZone).field("color", &Joystick::color);
 }
 
 TypeInfo& Registry::add(std::string name, std::type_index type) {

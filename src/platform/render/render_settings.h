@@ -1,0 +1,23 @@
+#pragma once
+// RenderSettings: the look of a scene's world — the sky colour behind everything, the
+// ambient light that reaches surfaces facing away from the sun, and distance fog that
+// fades the world into the fog colour between fogStart and fogEnd metres from the camera.
+// The first enabled one in the loaded scenes is used; without one, the defaults below are.
+
+#include "platform/object/component.h"
+
+#include <glm/glm.hpp>
+
+namespace platform {
+
+class RenderSettings : public Component {
+public:
+    glm::vec4 skyColor{0.53f, 0.75f, 0.93f, 1};
+    glm::vec4 ambientColor{0.45f, 0.47f, 0.52f, 1};
+    bool fog = true;
+    glm::vec4 fogColor{0.70f, 0.82f, 0.92f, 1};
+    float fogStart = 40;
+    float fogEnd = 160;
+};
+
+}  // namespace platform

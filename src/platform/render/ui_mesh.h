@@ -1,0 +1,58 @@
+#pragma once
+// UiMesh: the frame's screen layer as one list of quads for one draw — images (plain,
+// rounded, round or ring-shaped, cut by their fill amount), the default looks of
+// sliders, toggles, buttons and joysticks that bring no image of their own, and text
+// glyphs from the font atlas. Coordinates are screen pixels from the bottom-left; the
+// same builder lays out world-space labels in their own units.
+//
+// Image sprites: "" or any unknown name draws a plain rectangle; "rounded" rounds its
+// corners; "circle" draws the ellipse inside it; "ring" its outline.
+
+#include "platform/render/widget_order.h"
+#include "platform/ui/rect.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+class Engine;
+class Font;
+namespace ui {
+class Text;
+}
+
+// How the fragment is shaded: a flat colour, font coverage from the atlas, or a shape
+// worked out from the quad's own coordinates.
+enum class UiFill : int { Solid = 0, Glyph = 1, Ellipse = 2, Rounded = 3, Ring = 4 };
+
+struct UiVertex {
+    glm::vec3 position{0};
+    glm::vec2 uv{0};
+    glm::vec4 color{1};
+    // x: the UiFill; y, z: the quad's size in pixels; w: the corner radius in pixels.
+    glm::vec4 shape{0};
+};
+
+struct UiMesh {
+    std::vector<UiVertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+    // A quad over rect whose shape coordinates run 0 to 1 over `whole` (the rect the
+    // shape is drawn for, of which rect may be the filled part).
+    void addQuad(const ui::Rect& rect, glm::vec4 color, UiFill fill, const ui::Rect& whole, float radius = 0);
+    void addQuad(const ui::Rect& rect, glm::vec4 color, UiFill fill = UiFill::Solid) { addQuad(rect, color, fill, rect); }
+    // A pie slice of the rect, clockwise from the top, `amount` of the full turn.
+    void addRadial(const ui::Rect& rect, glm::vec4 color, float amount);
+    // A label's text laid out in box; `scale` multiplies its font size (canvas scale).
+    void addText(const ui::Text& text, const ui::Rect& box, float scale, const Font& font);
+    bool empty() const { return indices.empty(); }
+};
+
+// The whole screen layer, from the widgets in draw order; no glyphs without a font.
+UiMesh buildUiMesh(const std::vector<PlacedWidget>& widgets, const Font* font);
+UiMesh buildUiMesh(Engine& engine, const Font* font);
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+// Widget order: every shown object under a Canvas in the loaded scenes, in the order the
+// UI is drawn — scene by scene, each canvas's tree depth first, a parent before its
+// children, children in order — with its rectangle on the Screen. What comes later is on
+// top: drawing walks the list forwards, pointer hits walk it backwards.
+
+#include "platform/ui/rect.h"
+
+#include <vector>
+
+namespace platform {
+
+class Engine;
+class GameObject;
+namespace ui {
+class Canvas;
+}
+
+struct PlacedWidget {
+    GameObject* object = nullptr;
+    const ui::Canvas* canvas = nullptr;
+    ui::Rect screenRect;  // pixels from the bottom-left of the Screen
+    float scale = 1;      // screen pixels per canvas unit
+};
+
+std::vector<PlacedWidget> widgetsInDrawOrder(Engine& engine);
+
+}  // namespace platform
