@@ -1,0 +1,23 @@
+#pragma once
+// kittenMovement: drives a kitten model's animations from the player's input: the
+// "Vertical" axis sets its "Speed", the "Horizontal" axis its "Direction", and the space
+// key makes it "Jump".
+
+#include "platform/anim/animator.h"
+#include "platform/object/component.h"
+
+namespace game {
+
+class kittenMovement : public platform::Component {
+public:
+    // The kitten's animator, on its own object.
+    platform::Ref<platform::Animator> animator;
+    float vertical = 0;
+    float horizontal = 0;
+    const int jumpHash = platform::Animator::stringToHash("Jump");
+
+    void start() override;
+    void update() override;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// WolfLevel_4: the fourth level's script — the intro runs by itself and fades to the play
+// stage, where the bears are the objectives: the kill manager counts them once the play
+// stage switches its bear counter on.
+
+#include "missions/level_script.h"
+
+namespace game {
+
+class WolfLevel_4 : public LevelScript {
+public:
+    static inline platform::Ref<WolfLevel_4> Instance;
+
+    std::vector<ObjectRef> rabbit;
+    std::vector<ObjectRef> bearsPoints;
+
+    WolfLevel_4() : LevelScript("WolfLevel_4") {}
+
+    void LoadScene1() override;
+    void MakeSound3rd() override {}
+    // Hides every bear point.
+    void DisableBearPoints();
+
+    platform::Routine WaitForFirstScene() override;
+    platform::Routine DadTalk() override;
+    platform::Routine MakeSound3rd4() override;
+
+protected:
+    void publishInstance() override { Instance = this; }
+    void enterPlayStage() override;
+    std::vector<ObjectRef>* rabbitList() override { return &rabbit; }
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// WolfLevel_5: the fifth level's script — the father only says his last words, and the
+// wolf enters the play stage already in its stance 2.
+
+#include "missions/level_script.h"
+
+namespace game {
+
+class WolfLevel_5 : public LevelScript {
+public:
+    static inline platform::Ref<WolfLevel_5> Instance;
+
+    // The stance the wolf takes when the play stage begins.
+    static constexpr int kPlayStance = 2;
+
+    std::vector<ObjectRef> rabbit;
+
+    WolfLevel_5() : LevelScript("WolfLevel_5") {}
+
+    platform::Routine DadTalk() override;
+
+protected:
+    void publishInstance() override { Instance = this; }
+    void enterPlayStage() override;
+    std::vector<ObjectRef>* rabbitList() override { return &rabbit; }
+};
+
+}  // namespace game
