@@ -19,7 +19,7 @@ namespace game {
 
 class AdsManager : public platform::Component {
 public:
-    enum BannerSize { Banner = 0, MediumRectangle = 1, IABBanner = 2, Leaderboard = 3, SmartBanner = 4 };
+    enum BannerSize : int { Banner = 0, MediumRectangle = 1, IABBanner = 2, Leaderboard = 3, SmartBanner = 4 };
 
     static inline platform::Ref<AdsManager> Instance;
 
