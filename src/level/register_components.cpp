@@ -6,6 +6,7 @@
 #include "level/cash_move.h"
 #include "level/game_complete.h"
 #include "level/game_manager.h"
+#include "level/panel_compete_script.h"
 #include "level/trail_effect.h"
 #include "level/ui_manager.h"
 #include "platform/content/registry.h"
@@ -108,6 +109,19 @@ void registerComponents(platform::Registry& registry) {
         .op("PathViewOrNot", &UiManager::PathViewOrNot);
 
     registry.component<GameComplete>("GameComplete");
+    registry.component<PanelCompeteScript>("PanelCompeteScript")
+        .field("sum", &PanelCompeteScript::sum)
+        .field("CashBundle", &PanelCompeteScript::CashBundle)
+        .field("CashCollectionControll", &PanelCompeteScript::CashCollectionControll)
+        .field("textCash", &PanelCompeteScript::textCash)
+        .field("nextPanel", &PanelCompeteScript::nextPanel)
+        .field("reward2Xpanel", &PanelCompeteScript::reward2Xpanel)
+        .field("catUnlockPpanel", &PanelCompeteScript::catUnlockPpanel)
+        .op("X2_BtnCashReward", &PanelCompeteScript::X2_BtnCashReward)
+        .op("AdManagerReturn2Cash", &PanelCompeteScript::AdManagerReturn2Cash)
+        .op("NoBtnCashReward", &PanelCompeteScript::NoBtnCashReward)
+        .op("RewardCashh", &PanelCompeteScript::RewardCashh)
+        .op("DelayForMenuBtns", &PanelCompeteScript::DelayForMenuBtns);
     registry.component<CashMove>("CashMove").field("startingPosition", &CashMove::startingPosition);
     registry.component<CashCollectionControll>("CashCollectionControll")
         .field("index", &CashCollectionControll::index)

@@ -1,0 +1,58 @@
+#include "level/panel_compete_script.h"
+
+#include "ads/ads_manager.h"
+#include "level/cash_collection_controll.h"
+#include "level/game_manager.h"
+#include "level/instance_step.h"
+#include "platform/log/log.h"
+
+#include <string>
+
+namespace game {
+
+void PanelCompeteScript::start() {
+    Instance = this;
+    onInstance(AdsManager::Instance, "AdsManager", "ShowLargeBanner(true)",
+               [](AdsManager& ads) { ads.ShowLargeBanner(true); });
+    onInstance(AdsManager::Instance, "AdsManager", "ShowBanner(false)",
+               [](AdsManager& ads) { ads.ShowBanner(false); });
+    onInstance(GameManager::Instance, "GameManager", "BtnVibration()", [](GameManager& game) { game.BtnVibration(); });
+}
+
+void PanelCompeteScript::X2_BtnCashReward() {
+    onInstance(AdsManager::Instance, "AdsManager", "ShowRewardedAd(\"Coin2X\")",
+               [](AdsManager& ads) { ads.ShowRewardedAd("Coin2X"); });
+}
+
+void PanelCompeteScript::AdManagerReturn2Cash() {
+    // The scene hides the choice when the plain button is pressed; the advert's reward
+    // arrives later, so the choice is closed here, or the plain button could pay again.
+    if (reward2Xpanel) reward2Xpanel->setActive(false);
+    RewardCashh(true);
+    startRoutine(DelayForMenuBtns(3));
+}
+
+void PanelCompeteScript::NoBtnCashReward() {
+    RewardCashh(false);
+    startRoutine(DelayForMenuBtns(3));
+}
+
+void PanelCompeteScript::RewardCashh(bool IsReward) {
+    const int amount = IsReward ? kDoubledReward : kPlainReward;
+    if (CashCollectionControll) {
+        CashCollectionControll->totalCash = static_cast<float>(amount);
+    } else {
+        platform::log::error("PanelCompeteScript: no cash burst to pay {}", amount);
+    }
+    if (textCash) textCash->setText(std::to_string(amount));
+    if (CashBundle) CashBundle->setActive(true);
+}
+
+platform::Routine PanelCompeteScript::DelayForMenuBtns(float a) {
+    co_await wait(a);
+    if (reward2Xpanel) reward2Xpanel->setActive(false);
+    if (catUnlockPpanel) catUnlockPpanel->setActive(true);
+    onInstance(GameManager::Instance, "GameManager", "Next()", [](GameManager& game) { game.Next(); });
+}
+
+}  // namespace game
