@@ -4,6 +4,7 @@
 #include "core/register_components.h"
 #include "frontend/register_components.h"
 #include "level/register_components.h"
+#include "missions/register_components.h"
 #include "platform/content/registry.h"
 
 namespace app {
@@ -13,6 +14,7 @@ void registerGameComponents(platform::Registry& registry) {
     game::core::registerComponents(registry);
     game::frontend::registerComponents(registry);
     game::level::registerComponents(registry);
+    game::missions::registerComponents(registry);
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 // time, keeping rich-text tags intact. Hidden, it stops where it is.
 
 #include "platform/object/component.h"
+#include "platform/object/game_object.h"
 #include "platform/ui/text.h"
 
 #include <string>

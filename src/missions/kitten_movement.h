@@ -4,7 +4,7 @@
 // key makes it "Jump".
 
 #include "platform/anim/animator.h"
-#include "platform/object/component.h"
+#include "platform/object/game_object.h"
 
 namespace game {
 
@@ -14,10 +14,13 @@ public:
     platform::Ref<platform::Animator> animator;
     float vertical = 0;
     float horizontal = 0;
-    const int jumpHash = platform::Animator::stringToHash("Jump");
+    int jumpHash = platform::Animator::stringToHash("Jump");
 
     void start() override;
     void update() override;
+
+private:
+    bool reportedNoAnimator_ = false;
 };
 
 }  // namespace game

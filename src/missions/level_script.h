@@ -109,10 +109,9 @@ protected:
     // The actor of the choice sequences plays a state.
     void actorPlays(std::string_view state) const;
 
-private:
-    // Makes scenes[scene] the only stage shown; false (logged) for an index out of range.
-    bool showOnlyStage(int scene);
+    bool isStage(int scene) const;
 
+private:
     std::string scriptName_;
 };
 

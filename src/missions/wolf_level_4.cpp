@@ -1,0 +1,52 @@
+#include "missions/wolf_level_4.h"
+
+#include "level/animal_kill_manager.h"
+#include "level/game_manager.h"
+#include "level/instance_step.h"
+#include "missions/mission_steps.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+using missions::playSound;
+
+// The intro is not talked through: it runs for scene0 seconds and fades to the play stage.
+void WolfLevel_4::LoadScene1() { startRoutine(WaitForFirstScene()); }
+
+platform::Routine WolfLevel_4::WaitForFirstScene() {
+    co_await wait(scene0);
+    ScreenFadeIN(1);
+}
+
+platform::Routine WolfLevel_4::DadTalk() {
+    co_await wait(6);
+    show(obj1, "obj1");
+    co_await wait(3);
+    show(obj4, "obj4");
+}
+
+platform::Routine WolfLevel_4::MakeSound3rd4() {
+    co_await wait(6);
+    playSound("Conffeti");
+    show(conffettiA, "conffettiA");
+}
+
+// The bears are the objectives here: the kill manager counts them from now on.
+void WolfLevel_4::enterPlayStage() {
+    onInstance(GameManager::Instance, "GameManager", "switching the bear counter on", [](GameManager& game) {
+        if (AnimalKillManager* kills = game.animalKillManager.get()) kills->level4counter = true;
+        else platform::log::error("GameManager: animalKillManager is not set; the bear counter stays off");
+    });
+    show(animal, "animal");
+    show(mobileController, "mobileController");
+    missions::tickObjective(0);
+    show(mainCanves, "mainCanves");
+    show(toDoList, "toDoList");
+}
+
+void WolfLevel_4::DisableBearPoints() {
+    for (std::size_t i = 0; i < bearsPoints.size(); ++i) hide(bearsPoints[i], fmt::format("bearsPoints[{}]", i));
+}
+
+}  // namespace game
