@@ -11,6 +11,16 @@ bool readSeconds(std::string_view text, double& out) {
     return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out) && out > 0;
 }
 
+bool readSize(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    auto whole = [](std::string_view t, int& out) {
+        auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+        return ec == std::errc() && ptr == t.data() + t.size() && out > 0 && out <= 16384;
+    };
+    return whole(text.substr(0, x), width) && whole(text.substr(x + 1), height);
+}
+
 bool readSeed(std::string_view text, std::uint64_t& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size();
@@ -20,11 +30,20 @@ bool readSeed(std::string_view text, std::uint64_t& out) {
 
 std::string usageText() {
     return "usage:\n"
-           "  moonfang [--demo]                  play the menu demo headless and show what happens\n"
+           "  moonfang                           play the game in a window (without a display: the\n"
+           "                                     headless menu demo)\n"
+           "  moonfang --demo                    play the menu demo headless and show what happens\n"
            "  moonfang --headless --scenario FILE\n"
            "                                     run a scenario script against the game's content\n"
            "  moonfang --help                    show this text\n"
            "options:\n"
+           "  --size WxH       the window's size (default 1280x720), or a headless run's screen\n"
+           "                   (default 1920x1080)\n"
+           "  --screenshot FILE  write the last frame as a PNG after the scenario, or when the\n"
+           "                   window closes (headless, it needs a display or xvfb-run)\n"
+           "  --frames N       close the window after N frames\n"
+           "  --scene FILE     open this scene file of the content folder (demo/showcase.json)\n"
+           "  --report-frame-times  print the median and 99th percentile frame time at the end\n"
            "  --store PATH     use this store file (default: a fresh one, removed afterwards)\n"
            "  --dt SECONDS     the headless clock's frame (default 1/60)\n"
            "  --seed N         seed the game's random numbers\n"
@@ -50,7 +69,8 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
             arg = arg.substr(0, eq);
         }
         const bool takesValue = arg == "--scenario" || arg == "--store" || arg == "--dt" || arg == "--seed" ||
-                                arg == "--content" || arg == "--audio";
+                                arg == "--content" || arg == "--audio" || arg == "--screenshot" ||
+                                arg == "--size" || arg == "--frames" || arg == "--scene";
         if (inlineValue && !takesValue) return fail("option " + std::string(arg) + " takes no value");
         std::string_view value;
         if (takesValue) {
@@ -71,6 +91,24 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
         else if (arg == "--audio") {
             if (!platform::parseAudioBackend(std::string(value).c_str(), o.audio))
                 return fail("--audio is openal or simulated, not '" + std::string(value) + "'");
+            o.audioGiven = true;
+        } else if (arg == "--screenshot") {
+            o.screenshot = std::string(value);
+        } else if (arg == "--size") {
+            int w = 0, h = 0;
+            if (!readSize(value, w, h)) return fail("--size needs a width and height like 1280x720, not '" + std::string(value) + "'");
+            o.width = w;
+            o.height = h;
+        } else if (arg == "--frames") {
+            int n = 0;
+            auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (ec != std::errc() || ptr != value.data() + value.size() || n <= 0)
+                return fail("--frames needs a whole number above 0, not '" + std::string(value) + "'");
+            o.frames = n;
+        } else if (arg == "--scene") {
+            o.scene = std::string(value);
+        } else if (arg == "--report-frame-times") {
+            o.reportFrameTimes = true;
         }
         else if (arg == "--dt") {
             if (!readSeconds(value, o.frameSeconds))
@@ -92,7 +130,10 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
     if (scenario && demo) return fail("--scenario and --demo cannot be used together");
     if (scenario && !headless) return fail("a scenario runs headless: add --headless");
     if (headless && !scenario) return fail("--headless needs --scenario FILE");
-    o.mode = scenario ? ProgramOptions::Mode::Scenario : ProgramOptions::Mode::Demo;
+    o.mode = scenario ? ProgramOptions::Mode::Scenario : demo ? ProgramOptions::Mode::Demo : ProgramOptions::Mode::Play;
+    if (o.mode != ProgramOptions::Mode::Play && (o.frames || o.reportFrameTimes || o.scene))
+        return fail(std::string(o.frames ? "--frames" : o.scene ? "--scene" : "--report-frame-times") +
+                    " is for the desktop player");
     return parsed;
 }
 

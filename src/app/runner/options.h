@@ -1,7 +1,9 @@
 #pragma once
 // The moonfang program's command line:
-//   moonfang [--demo] [--dt SECONDS] [--seed N] [--content DIR] [--store PATH] [--audio openal|simulated]
-//   moonfang --headless --scenario FILE [--store PATH] [--dt SECONDS] [--seed N] [--content DIR] [--audio ...]
+//   moonfang [--size WxH] [--scene FILE] [--frames N] [--report-frame-times] [--screenshot FILE] ...
+//                                  the desktop player (the headless menu demo without a display)
+//   moonfang --demo [--dt SECONDS] [--seed N] [--content DIR] [--store PATH] [--audio openal|simulated]
+//   moonfang --headless --scenario FILE [--screenshot FILE] [--store PATH] [--dt SECONDS] [--seed N] ...
 //   moonfang --help
 
 #include "platform/audio/audio_device.h"
@@ -15,8 +17,8 @@
 namespace app {
 
 struct ProgramOptions {
-    enum class Mode { Demo, Scenario, Help };
-    Mode mode = Mode::Demo;
+    enum class Mode { Play, Demo, Scenario, Help };
+    Mode mode = Mode::Play;
     std::string scenario;
     std::optional<std::string> store;
     double frameSeconds = 1.0 / 60.0;
@@ -24,6 +26,17 @@ struct ProgramOptions {
     std::optional<std::string> content;
     // Headless runs are silent unless --audio openal asks for the real device.
     platform::AudioBackend audio = platform::AudioBackend::Simulated;
+    bool audioGiven = false;  // the desktop player plays through OpenAL unless told otherwise
+    // A PNG of the last frame, after the scenario (or when the player closes).
+    std::optional<std::string> screenshot;
+    // The Screen's size: the window's in the desktop player, the picture's headless.
+    std::optional<int> width, height;
+    // The desktop player: close after this many frames, and report the frame times.
+    std::optional<int> frames;
+    // The desktop player: open this scene file (under the content folder) instead of the
+    // build list's first scene.
+    std::optional<std::string> scene;
+    bool reportFrameTimes = false;
 };
 
 struct ParsedOptions {

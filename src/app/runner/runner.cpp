@@ -1,5 +1,7 @@
 #include "app/runner/runner.h"
 
+#include "app/desktop/desktop_player.h"
+#include "app/desktop/graphics_session.h"
 #include "app/game_registry.h"
 #include "app/scenario/scenario.h"
 
@@ -7,6 +9,8 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/content/content.h"
 #include "platform/log/log.h"
+#include "platform/render/graphics_device.h"
+#include "platform/render/screen.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/engine.h"
 #include "platform/scenes/scene_manager.h"
@@ -59,6 +63,12 @@ private:
     std::unique_ptr<platform::Store> store_;
 };
 
+bool scenarioTakesScreenshots(const Scenario& scenario) {
+    for (const auto& step : scenario.steps())
+        if (step.source.rfind("screenshot", 0) == 0) return true;
+    return false;
+}
+
 std::string lastLoggedError() {
     const auto lines = platform::Log::lines();
     for (auto it = lines.rbegin(); it != lines.rend(); ++it)
@@ -99,7 +109,24 @@ int runHeadless(const ProgramOptions& options, const std::string& scenarioPath, 
         err << "moonfang: " << lastLoggedError() << '\n';
     CurrentStore current(std::move(store));
 
+    const std::string contentRoot = options.content ? *options.content : platform::Content::defaultRoot();
+    if (options.width && options.height) platform::Screen::setSize(*options.width, *options.height);
+    // Screenshots need a GL context: a hidden window when there is a display. Without one
+    // the screenshot lines fail and say why.
+    std::unique_ptr<GraphicsSession> graphics;
+    if (options.screenshot || scenarioTakesScreenshots(scenario)) {
+        platform::WindowOptions hidden;
+        hidden.hidden = true;
+        hidden.vsync = false;
+        hidden.width = platform::Screen::width();
+        hidden.height = platform::Screen::height();
+        std::string why;
+        graphics = GraphicsSession::open(hidden, contentRoot, why);
+        if (!graphics) err << "moonfang: no renderer for screenshots: " << why << '\n';
+    }
+
     ScenarioResult result;
+    bool shotFailed = false;
     // The audio device is picked once, before the engine starts; without one that opens,
     // the run goes on silent.
     platform::AudioDevice::install(platform::makeAudioDevice(options.audio));
@@ -112,11 +139,25 @@ int runHeadless(const ProgramOptions& options, const std::string& scenarioPath, 
         ScenarioOptions scenarioOptions;
         scenarioOptions.echo = echo;
         result = runScenario(scenario, engine, out, scenarioOptions);
+        if (options.screenshot) {
+            std::string why;
+            if (platform::saveScreenshot(engine, *options.screenshot, why)) out << "screenshot " << *options.screenshot << '\n';
+            else {
+                err << "moonfang: no screenshot: " << why << '\n';
+                shotFailed = true;
+            }
+        }
         engine.shutdown();
     }
     platform::AudioDevice::install(nullptr);  // closes the device
     if (!result.ok() && !options.seed) out << "(random seed " << seed << "; repeat with --seed " << seed << ")\n";
-    return result.ok() ? kExitPassed : kExitFailed;
+    return result.ok() && !shotFailed ? kExitPassed : kExitFailed;
+}
+
+int runDemo(const ProgramOptions& options, std::ostream& out, std::ostream& err) {
+    const platform::Content content(options.content ? *options.content : platform::Content::defaultRoot());
+    out << "Moonfang menu demo (headless)\n";
+    return runHeadless(options, content.fullPath("demo/menu_demo.scn"), true, out, err);
 }
 
 }  // namespace
@@ -132,10 +173,16 @@ int runProgram(const ProgramOptions& options, std::ostream& out, std::ostream& e
     switch (options.mode) {
     case ProgramOptions::Mode::Help: out << usageText(); return kExitPassed;
     case ProgramOptions::Mode::Scenario: return runHeadless(options, options.scenario, false, out, err);
-    case ProgramOptions::Mode::Demo: {
-        const platform::Content content(options.content ? *options.content : platform::Content::defaultRoot());
-        out << "Moonfang menu demo (headless until the desktop player exists)\n";
-        return runHeadless(options, content.fullPath("demo/menu_demo.scn"), true, out, err);
+    case ProgramOptions::Mode::Demo: return runDemo(options, out, err);
+    case ProgramOptions::Mode::Play: {
+        const std::string problem = platform::Window::displayProblem();
+        if (problem.empty())
+            if (auto code = runDesktopPlayer(options, out, err)) return *code;
+        err << "moonfang: " << (problem.empty() ? "the window did not open" : problem)
+            << ", so the game cannot be played here. Headless, run a scenario with\n"
+               "  moonfang --headless --scenario FILE\n"
+               "or watch the menu demo with moonfang --demo (playing it now).\n";
+        return runDemo(options, out, err);
     }
     }
     return kExitUsage;

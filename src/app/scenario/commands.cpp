@@ -8,6 +8,7 @@
 #include "platform/content/registry.h"
 #include "platform/log/journal.h"
 #include "platform/physics/collider.h"
+#include "platform/render/graphics_device.h"
 #include "platform/runtime/engine.h"
 #include "platform/scenes/scene.h"
 #include "platform/scenes/scene_manager.h"
@@ -493,6 +494,19 @@ StepAction printTime(Args args) {
     };
 }
 
+// A PNG of the frame as it stands, at the Screen's size (a renderer is needed: the desktop,
+// or a headless run with a display).
+StepAction parseScreenshot(Args args) {
+    needWords(args, 1, 1, "file name");
+    const std::string path = word(args, 0).text;
+    if (path.empty()) throw ScriptSyntaxError("missing file name");
+    return [path](ScenarioContext& ctx) {
+        std::string error;
+        if (!platform::saveScreenshot(ctx.engine, path, error)) throw LineFailure(error);
+        ctx.out << "screenshot " << path << '\n';
+    };
+}
+
 }  // namespace
 
 const std::vector<CommandSpec>& commandTable() {
@@ -521,7 +535,7 @@ const std::vector<CommandSpec>& commandTable() {
         {"print log", "print log", false, printLog},
         {"print journal", "print journal", false, printJournal},
         {"print time", "print time", false, printTime},
-        {"screenshot", "screenshot FILE", false, nullptr},
+        {"screenshot", "screenshot FILE", false, parseScreenshot},
     };
     return table;
 }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <sstream>
@@ -221,7 +222,14 @@ TEST_F(RunnerTest, ContentOptionReadsAnotherContentFolder) {
 }
 
 TEST_F(RunnerTest, WithoutArgumentsTheMenuDemoPlays) {
+    // With a display the program opens the game's window instead; this is the headless case.
+    std::vector<std::pair<std::string, std::string>> display;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* v = std::getenv(name)) display.emplace_back(name, v);
+        unsetenv(name);
+    }
     const ProgramRun run = runMoonfang({});
+    for (const auto& [name, value] : display) setenv(name.c_str(), value.c_str(), 1);
     EXPECT_EQ(run.exitCode, app::kExitPassed) << run.out << run.err;
     EXPECT_THAT(run.out, testing::StartsWith("Moonfang menu demo"));
     EXPECT_THAT(run.out, HasSubstr("menu_demo.scn:4: scene 0\n    journal: scene loaded 0\n"));

@@ -82,7 +82,8 @@ TEST_F(WidgetCommandsTest, MalformedWidgetLinesAreRefused) {
         {"toggle @/Canvas/Music", "missing on or off"},
         {"expect text @/Canvas/Title", "missing text"},
         {"expect state @/Wolf \"\"", "missing state name"},
-        {"screenshot menu.png", "'screenshot' is not available yet"},
+        {"screenshot", "missing file name (usage: screenshot FILE)"},
+        {"screenshot menu.png extra.png", "unexpected 'extra.png'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

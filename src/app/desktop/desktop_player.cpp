@@ -1,0 +1,112 @@
+#include "app/desktop/desktop_player.h"
+
+#include "app/desktop/focus_pause.h"
+#include "app/desktop/frame_times.h"
+#include "app/desktop/graphics_session.h"
+#include "app/game_registry.h"
+#include "app/runner/runner.h"
+
+#include "platform/audio/audio_device.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/content/content.h"
+#include "platform/input/input.h"
+#include "platform/log/log.h"
+#include "platform/render/graphics_device.h"
+#include "platform/render/screen.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/engine.h"
+#include "platform/scenes/scene_manager.h"
+#include "platform/services/random.h"
+#include "platform/store/store.h"
+
+#include <chrono>
+#include <memory>
+#include <ostream>
+
+namespace app {
+
+std::optional<int> runDesktopPlayer(const ProgramOptions& options, std::ostream& out, std::ostream& err) {
+    const std::string contentRoot = options.content ? *options.content : platform::Content::defaultRoot();
+    platform::WindowOptions windowOptions;
+    if (options.width) windowOptions.width = *options.width;
+    if (options.height) windowOptions.height = *options.height;
+    std::string error;
+    auto session = GraphicsSession::open(windowOptions, contentRoot, error);
+    if (!session) {
+        err << "moonfang: no window: " << error << '\n';
+        return std::nullopt;
+    }
+    platform::Window& window = session->window();
+    const glm::ivec2 drawable = window.drawableSize();
+    platform::Screen::setSize(drawable.x, drawable.y);
+
+    platform::Random::global().reseed(options.seed ? *options.seed : platform::Random::systemSeed());
+    const std::string storePath = options.store ? *options.store : platform::Store::defaultPath();
+    auto store = platform::Store::open(storePath);
+    if (!store) {
+        err << "moonfang: cannot open the store at " << storePath << '\n';
+        return kExitUsage;
+    }
+    platform::Store::setCurrent(store.get());
+
+    platform::AudioDevice::install(platform::makeAudioDevice(options.audioGiven ? options.audio : platform::AudioBackend::OpenAl));
+    FrameTimes frameTimes;
+    int exitCode = kExitPassed;
+    {
+        platform::Engine engine(std::make_unique<platform::RealClock>());
+        registerGameComponents(engine.registry());
+        platform::AudioListener::followMainCamera(engine);
+        engine.content().setRoot(contentRoot);
+        if (!engine.scenes().readBuildList()) {
+            err << "moonfang: the build list cannot be read (see the log)\n";
+            exitCode = kExitUsage;
+        } else {
+            platform::GraphicsDevice& device = *platform::GraphicsDevice::current();
+            const int hook = engine.addPhaseHook(platform::FramePhase::Render, [&] {
+                device.drawFrame(engine, platform::Screen::width(), platform::Screen::height());
+            });
+            if (options.scene) {
+                if (!engine.scenes().loadSceneNow(*options.scene)) {
+                    err << "moonfang: the scene " << *options.scene << " cannot be opened (see the log)\n";
+                    exitCode = kExitUsage;
+                }
+            } else {
+                engine.scenes().loadScene(0);
+            }
+            platform::Input::reset();
+            FocusPause focus;
+            for (int frame = 0; exitCode == kExitPassed && (!options.frames || frame < *options.frames); ++frame) {
+                const auto started = std::chrono::steady_clock::now();
+                platform::Input::beginFrame();
+                const platform::WindowEvents events = window.pumpEvents();
+                if (events.quit) break;
+                if (events.resized) {
+                    const glm::ivec2 size = window.drawableSize();
+                    platform::Screen::setSize(size.x, size.y);
+                }
+                if (events.focusLost) focus.focusLost(engine);
+                if (events.focusGained) focus.focusGained();
+                engine.tick();
+                window.swapBuffers();
+                frameTimes.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+                if (engine.quitRequested()) break;
+            }
+            if (options.screenshot) {
+                std::string shotError;
+                if (platform::saveScreenshot(engine, *options.screenshot, shotError)) out << "screenshot " << *options.screenshot << '\n';
+                else {
+                    err << "moonfang: no screenshot: " << shotError << '\n';
+                    exitCode = kExitFailed;
+                }
+            }
+            engine.removePhaseHook(hook);
+        }
+        engine.shutdown();
+    }
+    platform::AudioDevice::install(nullptr);
+    platform::Store::setCurrent(nullptr);
+    if (options.reportFrameTimes) out << frameTimes.report() << '\n';
+    return exitCode;
+}
+
+}  // namespace app

@@ -1,0 +1,151 @@
+// Screenshots from the command line: the scenario command `screenshot FILE` and the
+// --screenshot option write PNGs of the Screen's size when a display is there (a hidden
+// window draws them), and fail with a clear message when there is none. Also: without a
+// display, `moonfang` alone says so, names the headless command and plays the menu demo.
+
+#include "app/runner/runner.h"
+
+#include "platform/store/temp_folder.h"
+
+#include "platform/log/journal.h"
+#include "platform/log/log.h"
+#include "platform/render/picture.h"
+#include "platform/render/screen.h"
+#include "platform/window/window.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::HasSubstr;
+
+// Hides the display from this process for as long as it lives.
+class NoDisplay {
+public:
+    NoDisplay() {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+            if (const char* v = std::getenv(name)) saved_.push_back({name, v});
+            unsetenv(name);
+        }
+    }
+    ~NoDisplay() {
+        for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+ProgramRun moonfang(const std::vector<std::string>& args) {
+    const std::vector<std::string_view> words(args.begin(), args.end());
+    std::ostringstream out, err;
+    ProgramRun run;
+    run.exitCode = app::runCommandLine(words, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+class ScreenshotTest : public ::testing::Test {
+protected:
+    ScreenshotTest() {
+        platform::Log::clear();
+        platform::Journal::clear();
+    }
+    ~ScreenshotTest() override { platform::Screen::setSize(platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight); }
+
+    std::string script(const std::string& text) {
+        const std::string path = folder.file("shots.scn");
+        platform::testing::writeBytes(path, text);
+        return path;
+    }
+
+    platform::testing::TempFolder folder;
+};
+
+TEST_F(ScreenshotTest, WithoutADisplayScreenshotsFailAndSayWhy) {
+    NoDisplay hidden;
+    const std::string png = folder.file("menu.png");
+    const ProgramRun run = moonfang({"--headless", "--scenario", script("scene 1\nscreenshot " + png + "\n"), "--seed", "1"});
+    EXPECT_EQ(run.exitCode, app::kExitFailed);
+    EXPECT_THAT(run.out, HasSubstr("failed: screenshot " + png + ": no renderer: screenshots need a display"));
+    EXPECT_THAT(run.out, HasSubstr("xvfb-run -a"));
+    EXPECT_THAT(run.err, HasSubstr("no renderer for screenshots: there is no display"));
+    EXPECT_FALSE(std::filesystem::exists(png));
+
+    const ProgramRun option = moonfang({"--headless", "--scenario", script("scene 1\n"), "--screenshot", png});
+    EXPECT_EQ(option.exitCode, app::kExitFailed) << "the scenario passed but the picture was not taken";
+    EXPECT_THAT(option.err, HasSubstr("no screenshot: no renderer"));
+}
+
+TEST_F(ScreenshotTest, WithoutADisplayThePlayerNamesTheHeadlessCommandAndPlaysTheDemo) {
+    NoDisplay hidden;
+    const ProgramRun run = moonfang({"--seed", "1"});
+    EXPECT_EQ(run.exitCode, app::kExitPassed) << run.out << run.err;
+    EXPECT_THAT(run.err, HasSubstr("there is no display"));
+    EXPECT_THAT(run.err, HasSubstr("moonfang --headless --scenario FILE"));
+    EXPECT_THAT(run.out, testing::StartsWith("Moonfang menu demo"));
+    EXPECT_THAT(run.out, testing::ContainsRegex("\n[1-9][0-9]* passed, 0 failed\n$"));
+}
+
+TEST_F(ScreenshotTest, WithADisplayTheScenarioAndTheOptionWritePngsOfTheScreensSize) {
+    if (const std::string problem = platform::Window::displayProblem(); !problem.empty())
+        GTEST_SKIP() << "no display: " << problem;
+    const std::string during = folder.file("during/loading.png"), after = folder.file("after.png");
+    const ProgramRun run = moonfang({"--headless", "--scenario", script("scene 0\nscreenshot " + during + "\nscene 1\n"),
+                              "--screenshot", after, "--size", "320x180", "--seed", "1"});
+    ASSERT_EQ(run.exitCode, app::kExitPassed) << run.out << run.err;
+    EXPECT_THAT(run.out, HasSubstr("screenshot " + during + "\n"));
+    EXPECT_THAT(run.out, HasSubstr("screenshot " + after + "\n"));
+    for (const std::string& png : {during, after}) {
+        const auto picture = platform::loadTexture(png, "/");
+        ASSERT_TRUE(picture) << png;
+        EXPECT_EQ(picture->width, 320);
+        EXPECT_EQ(picture->height, 180);
+    }
+}
+
+TEST(ProgramOptionsTest, DesktopOptionsAreReadAndCheckedAgainstTheMode) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::string error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {{"--size", "800x600", "--frames", "10", "--report-frame-times"}, ""},
+        {{"--size", "800"}, "--size needs a width and height like 1280x720, not '800'"},
+        {{"--size", "0x600"}, "--size needs a width and height"},
+        {{"--frames", "-3"}, "--frames needs a whole number above 0"},
+        {{"--report-frame-times=yes"}, "option --report-frame-times takes no value"},
+        {{"--demo", "--frames", "5"}, "--frames is for the desktop player"},
+        {{"--headless", "--scenario", "a.scn", "--report-frame-times"}, "--report-frame-times is for the desktop player"},
+        {{"--headless", "--scenario", "a.scn", "--screenshot", "a.png"}, ""},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = app::parseOptions(c.args);
+        if (c.error.empty()) {
+            EXPECT_TRUE(parsed.ok()) << parsed.error;
+        } else {
+            EXPECT_THAT(parsed.error, HasSubstr(c.error));
+        }
+    }
+    const auto play = app::parseOptions(std::vector<std::string_view>{"--size", "800x600", "--frames", "10"});
+    EXPECT_EQ(play.options.mode, app::ProgramOptions::Mode::Play);
+    EXPECT_EQ(play.options.width, 800);
+    EXPECT_EQ(play.options.height, 600);
+    EXPECT_EQ(play.options.frames, 10);
+}
+
+}  // namespace
