@@ -1,5 +1,5 @@
-// moonfang: the game's program. Until the desktop player exists it runs headless: a
-// scenario script (--headless --scenario FILE) or the menu demo.
+// moonfang: the game's program — the desktop player in a window, or headless: a scenario
+// script (--headless --scenario FILE) or the menu demo.
 
 #include "app/runner/runner.h"
 

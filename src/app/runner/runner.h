@@ -1,7 +1,7 @@
 #pragma once
 // The moonfang program: reads its command line, sets up the engine, the store and the
-// random source, and runs a scenario headless (or, until the desktop player exists, the
-// menu demo with what happens shown as it happens). Returns the process's exit code.
+// random source, and plays the game in a window, runs a scenario headless, or plays the
+// menu demo with what happens shown as it happens. Returns the process's exit code.
 
 #include "app/runner/options.h"
 

@@ -45,7 +45,7 @@ void addImage(UiMesh& mesh, const ui::Image& image, const ui::Rect& r, bool pres
     case ui::FillMethod::Vertical:
         if (amount > 0) mesh.addQuad({r.x, r.y, r.width, r.height * amount}, color, fill, r, radius);
         break;
-    case ui::FillMethod::Radial360: mesh.addRadial(r, color, amount); break;
+    case ui::FillMethod::Radial360: mesh.addRadial(r, color, amount, fill, radius); break;
     }
 }
 
@@ -95,20 +95,22 @@ void UiMesh::addQuad(const ui::Rect& r, glm::vec4 color, UiFill fill, const ui::
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
-void UiMesh::addRadial(const ui::Rect& r, glm::vec4 color, float amount) {
+void UiMesh::addRadial(const ui::Rect& r, glm::vec4 color, float amount, UiFill fill, float radius) {
     amount = std::clamp(amount, 0.0f, 1.0f);
-    if (amount <= 0) return;
+    if (amount <= 0 || !(r.width > 0) || !(r.height > 0)) return;
     const int steps = std::max(1, static_cast<int>(std::ceil(amount * 64)));
     const glm::vec2 c = r.center();
+    const glm::vec4 shape(static_cast<float>(fill), r.width, r.height, radius);
+    auto uvOf = [&](glm::vec2 p) { return (p - r.min()) / r.size(); };
     const auto centre = static_cast<std::uint32_t>(vertices.size());
-    vertices.push_back({{c, 0}, {0.5f, 0.5f}, color, glm::vec4(0)});
+    vertices.push_back({{c, 0}, {0.5f, 0.5f}, color, shape});
     for (int i = 0; i <= steps; ++i) {
         // Clockwise from twelve o'clock, reaching the rectangle's edge.
         const float a = amount * 2 * std::numbers::pi_v<float> * static_cast<float>(i) / steps;
         glm::vec2 d(std::sin(a), std::cos(a));
         const float reach = 1.0f / std::max(std::abs(d.x), std::abs(d.y));
         const glm::vec2 p = c + d * reach * glm::vec2(r.width * 0.5f, r.height * 0.5f);
-        vertices.push_back({{p, 0}, {0, 0}, color, glm::vec4(0)});
+        vertices.push_back({{p, 0}, uvOf(p), color, shape});
         if (i > 0) {
             const auto v = static_cast<std::uint32_t>(vertices.size() - 1);
             indices.insert(indices.end(), {centre, v - 1, v});

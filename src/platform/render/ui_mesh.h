@@ -44,8 +44,9 @@ struct UiMesh {
     // shape is drawn for, of which rect may be the filled part).
     void addQuad(const ui::Rect& rect, glm::vec4 color, UiFill fill, const ui::Rect& whole, float radius = 0);
     void addQuad(const ui::Rect& rect, glm::vec4 color, UiFill fill = UiFill::Solid) { addQuad(rect, color, fill, rect); }
-    // A pie slice of the rect, clockwise from the top, `amount` of the full turn.
-    void addRadial(const ui::Rect& rect, glm::vec4 color, float amount);
+    // A pie slice of the rect, clockwise from the top, `amount` of the full turn, cut to
+    // the shape drawn for the whole rect.
+    void addRadial(const ui::Rect& rect, glm::vec4 color, float amount, UiFill fill = UiFill::Solid, float radius = 0);
     // A label's text laid out in box; `scale` multiplies its font size (canvas scale).
     void addText(const ui::Text& text, const ui::Rect& box, float scale, const Font& font);
     bool empty() const { return indices.empty(); }
