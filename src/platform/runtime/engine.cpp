@@ -190,12 +190,15 @@ void Engine::compactFrameLists() {
 
 void Engine::runPhaseHooks(FramePhase phase) {
     for (std::size_t i = 0; i < phaseHooks_.size(); ++i)
-        if (phaseHooks_[i].phase == phase) phaseHooks_[i].hook();
+        if (phaseHooks_[i].phase == phase) {
+            const auto hook = phaseHooks_[i].hook;
+            (*hook)();
+        }
 }
 
 int Engine::addPhaseHook(FramePhase phase, std::function<void()> hook) {
     int id = nextHookId_++;
-    phaseHooks_.push_back({id, phase, std::move(hook)});
+    phaseHooks_.push_back({id, phase, std::make_shared<std::function<void()>>(std::move(hook))});
     return id;
 }
 

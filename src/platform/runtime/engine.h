@@ -109,7 +109,8 @@ private:
     struct PhaseHook {
         int id;
         FramePhase phase;
-        std::function<void()> hook;
+        // Shared, so a hook that adds or removes hooks while it runs keeps itself alive.
+        std::shared_ptr<std::function<void()>> hook;
     };
 
     void addToFrameLists(Component& component);

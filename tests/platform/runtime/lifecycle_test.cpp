@@ -246,4 +246,18 @@ TEST_F(LifecycleTest, WorkPostedFromAnotherThreadRunsOnTheNextFrame) {
     EXPECT_EQ(ran, 1);
 }
 
+TEST_F(LifecycleTest, APhaseHookMayAddAndRemoveHooksWhileItRuns) {
+    std::vector<std::string> ran;
+    int self = 0;
+    self = engine.addPhaseHook(platform::FramePhase::Tweens, [&] {
+        ran.push_back("first");
+        engine.removePhaseHook(self);
+        for (int i = 0; i < 64; ++i) engine.addPhaseHook(platform::FramePhase::Render, [] {});
+        engine.addPhaseHook(platform::FramePhase::Tweens, [&] { ran.push_back("second"); });
+    });
+    engine.tick();
+    engine.tick();
+    EXPECT_THAT(ran, ElementsAre("first", "second", "second"));
+}
+
 }  // namespace
