@@ -2,8 +2,13 @@
 
 #include "core/util.h"
 #include "level/game_manager.h"
+#include "level/instance_step.h"
 #include "level/ui_manager.h"
+#include "missions/to_do_list.h"
+#include "missions/wolf_level_4.h"
 #include "platform/log/log.h"
+
+#include <fmt/format.h>
 
 namespace game {
 
@@ -25,6 +30,7 @@ void AnimalKillManager::WolfDied() {
 void AnimalKillManager::BearDied() {
     bear += 1;
     AddMoney();
+    if (level4counter) LevelBearCounter();
 }
 
 void AnimalKillManager::CrocodileDied() {
@@ -39,6 +45,21 @@ void AnimalKillManager::AddMoney() {
         game->uiManager->RefreshCash();
     } else {
         platform::log::warning("AnimalKillManager: no HUD to show the new balance");
+    }
+}
+
+void AnimalKillManager::LevelBearCounter() {
+    auto tick = [](int objective) {
+        onInstance(ToDoList::toDoList, "ToDoList", fmt::format("CheckMarksEnable({})", objective),
+                   [objective](ToDoList& list) { list.CheckMarksEnable(objective); });
+    };
+    if (bear == 1) tick(1);
+    if (bear == 2) {
+        onInstance(WolfLevel_4::Instance, "WolfLevel_4", "obj1 and DisableBearPoints()", [](WolfLevel_4& level) {
+            if (level.obj1) level.obj1->setActive(true);
+            level.DisableBearPoints();
+        });
+        tick(2);
     }
 }
 

@@ -22,6 +22,8 @@ public:
     void BearDied();
     void CrocodileDied();
     void AddMoney();
+    // Level 4: the first bear ticks objective 1, the second shows the way on and ticks 2.
+    void LevelBearCounter();
 };
 
 }  // namespace game

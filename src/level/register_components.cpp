@@ -145,7 +145,8 @@ void registerComponents(platform::Registry& registry) {
         .op("WolfDied", &AnimalKillManager::WolfDied)
         .op("BearDied", &AnimalKillManager::BearDied)
         .op("CrocodileDied", &AnimalKillManager::CrocodileDied)
-        .op("AddMoney", &AnimalKillManager::AddMoney);
+        .op("AddMoney", &AnimalKillManager::AddMoney)
+        .op("LevelBearCounter", &AnimalKillManager::LevelBearCounter);
     registry.component<Cash>("Cash")
         .field("ExplosionEffect", &Cash::ExplosionEffect)
         .field("isMagnetMoveToPlayer", &Cash::isMagnetMoveToPlayer)
