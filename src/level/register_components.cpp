@@ -9,6 +9,7 @@
 #include "level/panel_compete_script.h"
 #include "level/trail_effect.h"
 #include "level/ui_manager.h"
+#include "platform/character/pickup.h"
 #include "platform/content/registry.h"
 
 namespace game::level {
@@ -147,6 +148,7 @@ void registerComponents(platform::Registry& registry) {
         .op("CrocodileDied", &AnimalKillManager::CrocodileDied)
         .op("AddMoney", &AnimalKillManager::AddMoney)
         .op("LevelBearCounter", &AnimalKillManager::LevelBearCounter);
+    platform::Pickup::registerType(registry);
     registry.component<Cash>("Cash")
         .field("ExplosionEffect", &Cash::ExplosionEffect)
         .field("isMagnetMoveToPlayer", &Cash::isMagnetMoveToPlayer)

@@ -8,6 +8,8 @@
 #include "level/cash_collection_controll.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/character/pickup.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 
 #include <gmock/gmock.h>
@@ -76,6 +78,30 @@ TEST_F(CashTest, APickupPaysOneAndSendsAnImageFromWhereItLay) {
     EXPECT_NEAR(image->transform().position().y, 540, 1e-3);
     ASSERT_NE(object("Sparkle"), nullptr);
     EXPECT_EQ(object("Sparkle")->transform().position(), glm::vec3(0, 1, 10));
+}
+
+TEST_F(CashTest, TheWolfCollectsAPickupByTouchingItOnce) {
+    writeContent("templates/coin.json", R"({"object": {"name": "Coin", "components": [
+        {"type": "Cash"}, {"type": "Collider", "fields": {"isTrigger": true}},
+        {"type": "Pickup", "fields": {"onPickedUp": [{"call": "@/Coin:Cash.collectStar"}]}}]}})");
+    loadGameplay();
+    auto& camera = engine.createObject("Camera");
+    camera.setTag("MainCamera");
+    camera.addComponent<platform::Camera>();
+    auto* coin = platform::spawn(*engine.content().loadTemplate("templates/coin.json"), {0, 0, 10}, platform::Quat(1, 0, 0, 0));
+    ASSERT_NE(coin, nullptr);
+    auto& stranger = engine.createObject("Stranger").addComponent<platform::Collider>();
+    auto& wolf = engine.createObject("Wolf");
+    wolf.setTag("PlayerWolf");
+    auto& body = wolf.addComponent<platform::Collider>();
+    auto& trigger = *coin->getComponent<platform::Collider>();
+
+    engine.deliverContact(trigger, stranger, platform::ContactPhase::Begin);
+    EXPECT_TRUE(coin->activeSelf()) << "only the wolf collects";
+    engine.deliverContact(trigger, body, platform::ContactPhase::Begin);
+    engine.deliverContact(trigger, body, platform::ContactPhase::Begin);
+    EXPECT_FALSE(coin->activeSelf());
+    EXPECT_FLOAT_EQ(Util::totalCash, 21) << "paid once";
 }
 
 TEST_F(CashTest, ABurstPaysItsAmountInEqualSharesAsImagesArrive) {
