@@ -1,7 +1,7 @@
-// Screenshots from the command line: the scenario command `screenshot FILE` and the
-// --screenshot option write PNGs of the Screen's size when a display is there (a hidden
-// window draws them), and fail with a clear message when there is none. Also: without a
-// display, `moonfang` alone says so, names the headless command and plays the menu demo.
+// Without a display: the scenario command `screenshot FILE` and the --screenshot option
+// fail with a clear message, and `moonfang` alone says so, names the headless command and
+// plays the menu demo. The desktop options are read and checked against the mode. (With a
+// display, screenshot_gl_test.cpp.)
 
 #include "app/runner/runner.h"
 
@@ -9,9 +9,7 @@
 
 #include "platform/log/journal.h"
 #include "platform/log/log.h"
-#include "platform/render/picture.h"
 #include "platform/render/screen.h"
-#include "platform/window/window.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -99,23 +97,6 @@ TEST_F(ScreenshotTest, WithoutADisplayThePlayerNamesTheHeadlessCommandAndPlaysTh
     EXPECT_THAT(run.err, HasSubstr("moonfang --headless --scenario FILE"));
     EXPECT_THAT(run.out, testing::StartsWith("Moonfang menu demo"));
     EXPECT_THAT(run.out, testing::ContainsRegex("\n[1-9][0-9]* passed, 0 failed\n$"));
-}
-
-TEST_F(ScreenshotTest, WithADisplayTheScenarioAndTheOptionWritePngsOfTheScreensSize) {
-    if (const std::string problem = platform::Window::displayProblem(); !problem.empty())
-        GTEST_SKIP() << "no display: " << problem;
-    const std::string during = folder.file("during/loading.png"), after = folder.file("after.png");
-    const ProgramRun run = moonfang({"--headless", "--scenario", script("scene 0\nscreenshot " + during + "\nscene 1\n"),
-                              "--screenshot", after, "--size", "320x180", "--seed", "1"});
-    ASSERT_EQ(run.exitCode, app::kExitPassed) << run.out << run.err;
-    EXPECT_THAT(run.out, HasSubstr("screenshot " + during + "\n"));
-    EXPECT_THAT(run.out, HasSubstr("screenshot " + after + "\n"));
-    for (const std::string& png : {during, after}) {
-        const auto picture = platform::loadTexture(png, "/");
-        ASSERT_TRUE(picture) << png;
-        EXPECT_EQ(picture->width, 320);
-        EXPECT_EQ(picture->height, 180);
-    }
 }
 
 TEST(ProgramOptionsTest, DesktopOptionsAreReadAndCheckedAgainstTheMode) {

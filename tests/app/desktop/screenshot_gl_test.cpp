@@ -1,0 +1,74 @@
+// With a display (CI runs the suite under xvfb-run): the scenario command `screenshot FILE`
+// and the --screenshot option write PNGs of the Screen's size, drawn in a hidden window.
+
+#include "app/runner/runner.h"
+
+#include "platform/store/temp_folder.h"
+
+#include "platform/log/journal.h"
+#include "platform/log/log.h"
+#include "platform/render/picture.h"
+#include "platform/render/screen.h"
+#include "platform/window/window.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::HasSubstr;
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+ProgramRun moonfang(const std::vector<std::string>& args) {
+    const std::vector<std::string_view> words(args.begin(), args.end());
+    std::ostringstream out, err;
+    ProgramRun run;
+    run.exitCode = app::runCommandLine(words, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+class ScreenshotTest : public ::testing::Test {
+protected:
+    ScreenshotTest() {
+        platform::Log::clear();
+        platform::Journal::clear();
+    }
+    ~ScreenshotTest() override { platform::Screen::setSize(platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight); }
+
+    std::string script(const std::string& text) {
+        const std::string path = folder.file("shots.scn");
+        platform::testing::writeBytes(path, text);
+        return path;
+    }
+
+    platform::testing::TempFolder folder;
+};
+
+TEST_F(ScreenshotTest, WithADisplayTheScenarioAndTheOptionWritePngsOfTheScreensSize) {
+    if (const std::string problem = platform::Window::displayProblem(); !problem.empty())
+        GTEST_SKIP() << "no display: " << problem;
+    const std::string during = folder.file("during/loading.png"), after = folder.file("after.png");
+    const ProgramRun run = moonfang({"--headless", "--scenario", script("scene 0\nscreenshot " + during + "\nscene 1\n"),
+                              "--screenshot", after, "--size", "320x180", "--seed", "1"});
+    ASSERT_EQ(run.exitCode, app::kExitPassed) << run.out << run.err;
+    EXPECT_THAT(run.out, HasSubstr("screenshot " + during + "\n"));
+    EXPECT_THAT(run.out, HasSubstr("screenshot " + after + "\n"));
+    for (const std::string& png : {during, after}) {
+        const auto picture = platform::loadTexture(png, "/");
+        ASSERT_TRUE(picture) << png;
+        EXPECT_EQ(picture->width, 320);
+        EXPECT_EQ(picture->height, 180);
+    }
+}
+
+}  // namespace
