@@ -6,6 +6,7 @@
 #include "level/register_components.h"
 #include "missions/register_components.h"
 #include "platform/content/registry.h"
+#include "shop/register_components.h"
 
 namespace app {
 
@@ -15,6 +16,7 @@ void registerGameComponents(platform::Registry& registry) {
     game::frontend::registerComponents(registry);
     game::level::registerComponents(registry);
     game::missions::registerComponents(registry);
+    game::shop::registerComponents(registry);
 }
 
 }  // namespace app

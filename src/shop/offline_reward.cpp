@@ -1,0 +1,86 @@
+#include "shop/offline_reward.h"
+
+#include "frontend/menu.h"
+#include "level/cash_collection_controll.h"
+#include "level/instance_step.h"
+#include "platform/log/log.h"
+#include "platform/store/store.h"
+#include "shop/show_object.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace game {
+namespace {
+
+constexpr const char* kKey = "OfflineTimer";
+
+}  // namespace
+
+std::string OfflineTimerProperty::get() const {
+    const platform::Store* store = platform::Store::current();
+    const std::string now = platform::DateTime::now().toText();
+    if (store == nullptr) {
+        platform::log::error("OfflineReward: no store is open; \"{}\" reads the current time", kKey);
+        return now;
+    }
+    return store->getString(kKey, now);
+}
+
+void OfflineTimerProperty::set(const std::string& text) const {
+    platform::Store* store = platform::Store::current();
+    if (store == nullptr) {
+        platform::log::error("OfflineReward: no store is open; \"{}\" is not written", kKey);
+        return;
+    }
+    store->setString(kKey, text);
+}
+
+void OfflineReward::start() { welcomeBackReward(); }
+
+void OfflineReward::onQuit() { OfflineTimer = platform::DateTime::now().toText(); }
+
+void OfflineReward::welcomeBackReward() {
+    currentDate = platform::DateTime::now();
+    const double away = currentDate.minutesSince(lastVisit());
+    platform::log::info("TotalTime  = {}", static_cast<std::int64_t>(std::trunc(away)));
+    setShown(panel, true);
+    setShown(panelMenu, false);
+    OfflineTimer = platform::DateTime::now().toText();
+    onInstance(Menu::Instance, "Menu", "ShowMenuObject(false)", [](Menu& menu) { menu.ShowMenuObject(false); });
+    if (cashCollectionControll) {
+        cashCollectionControll->totalCash = static_cast<float>(kReward);
+    } else {
+        platform::log::error("OfflineReward: no cash burst to pay the reward");
+    }
+    if (textCash) textCash->setText(std::to_string(kReward));
+}
+
+platform::DateTime OfflineReward::lastVisit() {
+    const std::string stored = OfflineTimer;
+    if (const auto when = platform::DateTime::fromText(stored)) return *when;
+    platform::log::warning("OfflineReward: \"OfflineTimer\" holds \"{}\", which is not a stored time; counting from now",
+                           stored);
+    return currentDate;
+}
+
+void OfflineReward::CollectOfflineReward() {
+    if (cashCollectionControll) {
+        cashCollectionControll->gameObject().setActive(true);
+    } else {
+        platform::log::error("OfflineReward: no cash burst to pay the reward");
+    }
+    startRoutine(openMenuPanelLater());
+}
+
+platform::Routine OfflineReward::openMenuPanelLater() {
+    co_await wait(delay);
+    openMenuPanel();
+}
+
+void OfflineReward::openMenuPanel() {
+    setShown(panel, false);
+    setShown(panelMenu, true);
+}
+
+}  // namespace game

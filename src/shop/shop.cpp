@@ -1,0 +1,264 @@
+#include "shop/shop.h"
+
+#include "ads/ads_manager.h"
+#include "core/util.h"
+#include "frontend/menu.h"
+#include "level/instance_step.h"
+#include "platform/log/log.h"
+#include "platform/turntable/turntable.h"
+#include "shop/balance_text.h"
+#include "shop/show_object.h"
+
+#include <string>
+
+namespace game {
+namespace {
+
+constexpr double kEffectSeconds = 3;
+
+void playThroughMenu(const char* name) {
+    onInstance(Menu::Instance, "Menu", std::string("PlaySound(\"") + name + "\")",
+               [name](Menu& menu) { menu.PlaySound(name); });
+}
+
+void setText(const platform::Ref<platform::ui::Text>& text, std::string value) {
+    if (platform::ui::Text* t = text.get()) t->setText(std::move(value));
+}
+
+void setFill(const platform::Ref<platform::ui::Image>& image, int percent) {
+    if (platform::ui::Image* i = image.get()) i->setFillAmount(static_cast<float>(percent) / 100.0f);
+}
+
+}  // namespace
+
+void Shop::wake() { Instance = this; }
+
+void Shop::start() {
+    Initilize();
+    index = 0;
+}
+
+void Shop::Initilize() {
+    Util::productType = static_cast<int>(productType);
+    for (std::size_t i = 0; i < product.size(); ++i)
+        if (product[i]) product[i]->itemNumber = static_cast<int>(i);
+    index = 0;
+    Util::itemNumber = 0;
+    Util::isBuyedProduct = true;
+}
+
+void Shop::OpenShop() {
+    if (platform::Turntable* stand = turntable()) stand->TurnToStart();
+    index = 0;
+    pointCursor();
+    setShown(arrowNext, true);
+    setShown(buyButton, false);
+    setShown(lockObject, false);
+    showPriceHolder(false);
+    const bool selected = Util::selectedModel == 0;
+    setShown(selectButton, !selected);
+    setShown(selectedButton, selected);
+    showDetails(0);
+}
+
+void Shop::Next() {
+    const int count = itemCount();
+    if (count == 0) {
+        platform::log::error("Shop: no item models under parentObject; Next() does nothing");
+        return;
+    }
+    index += 1;
+    if (index >= count) index = 0;
+    showStateOfShownItem(true);
+    showDetails(index);
+    if (platform::Turntable* stand = turntable()) stand->TurnForward();
+}
+
+void Shop::Back() {
+    const int count = itemCount();
+    if (count == 0) {
+        platform::log::error("Shop: no item models under parentObject; Back() does nothing");
+        return;
+    }
+    if (index < 1) index = count;
+    index -= 1;
+    showStateOfShownItem(false);
+    showDetails(index);
+    if (platform::Turntable* stand = turntable()) stand->TurnBack();
+}
+
+void Shop::showStateOfShownItem(bool fromNext) {
+    pointCursor();
+    if (Util::isBuyedProduct) {
+        setShown(buyButton, false);
+        setShown(lockObject, false);
+        showPriceHolder(false);
+        const bool selected = Util::selectedModel == index;
+        setShown(selectButton, !selected);
+        setShown(selectedButton, selected);
+    } else {
+        setShown(buyButton, true);
+        setShown(lockObject, true);
+        setShown(selectButton, false);
+        setShown(selectedButton, false);
+        showPriceHolder(true);
+        if (fromNext) platform::log::info("unlock");
+    }
+}
+
+void Shop::Buy() {
+    pointCursor();
+    if (index < 0 || index >= static_cast<int>(product.size()) || !product[index]) {
+        platform::log::error("Shop: there is no item {} to buy", index);
+        return;
+    }
+    Util::CurrentItem = product[index];
+    const int price = product[index]->price;
+    if (Util::totalCash < static_cast<float>(price)) {
+        setShown(lackofMoney, true);
+        return;
+    }
+    Util::totalCash -= static_cast<float>(price);
+    const std::string balance = balanceText(Util::totalCash);
+    onInstance(Menu::Instance, "Menu", "textTotalCash", [&balance](Menu& menu) {
+        if (menu.textTotalCash) menu.textTotalCash->setText(balance);
+    });
+    showPriceHolder(false);
+    setShown(Effect, true);
+    setShown(arrows, false);
+    setShown(sellectEffect, true);
+    startRoutine(SelectionEffectTimer());
+    playThroughMenu("CAT");
+    playThroughMenu("Buy");
+    setShown(lockObject, false);
+    setShown(buyButton, false);
+    startRoutine(PurchaseEffectTimer());
+    setShown(selectButton, false);
+    setShown(selectedButton, true);
+    Util::selectedModel = index;
+    Util::isBuyedProduct = true;
+}
+
+void Shop::ShowAdsForUnlockCAT() {
+    onInstance(AdsManager::Instance, "AdsManager", "ShowRewardedAd(\"Unlock\")",
+               [](AdsManager& ads) { ads.ShowRewardedAd("Unlock"); });
+}
+
+void Shop::RewardCatAfterAd() {
+    showPriceHolder(false);
+    playThroughMenu("Buy");
+    playThroughMenu("CAT");
+    setShown(lockObject, false);
+    setShown(buyButton, false);
+    setShown(Effect, true);
+    setShown(sellectEffect, true);
+    setShown(arrows, false);
+    startRoutine(PurchaseEffectTimer());
+    startRoutine(SelectionEffectTimer());
+    setShown(selectButton, false);
+    setShown(selectedButton, true);
+    Util::selectedModel = index;
+    Util::isBuyedProduct = true;
+    onInstance(Menu::Instance, "Menu", "cashNotEnoughPanel",
+               [](Menu& menu) { setShown(menu.cashNotEnoughPanel, false); });
+}
+
+void Shop::NoRewardCatAfterAd() {
+    onInstance(Menu::Instance, "Menu", "WatchFullAdPanel", [](Menu& menu) { setShown(menu.WatchFullAdPanel, true); });
+}
+
+void Shop::Select() {
+    setShown(lockObject, false);
+    setShown(buyButton, false);
+    playThroughMenu("CAT");
+    setShown(selectButton, false);
+    setShown(selectedButton, true);
+    Util::selectedModel = index;
+    setShown(sellectEffect, true);
+    setShown(arrows, false);
+    startRoutine(SelectionEffectTimer());
+}
+
+void Shop::RewardProduct() {
+    setShown(lackofMoney, false);
+    showPriceHolder(false);
+    playThroughMenu("Buy");
+    setShown(lockObject, false);
+    setShown(buyButton, false);
+    setShown(selectButton, false);
+    setShown(selectedButton, true);
+    Util::selectedModel = index;
+    Util::isBuyedProduct = true;
+}
+
+void Shop::HorseActiveDeactive() {
+    platform::GameObject* holder = parentObject.get();
+    if (holder == nullptr || index < 0 || index >= static_cast<int>(holder->children().size())) {
+        platform::log::error("Shop: there is no model {} to show again", index);
+        return;
+    }
+    platform::GameObject& model = *holder->children()[static_cast<std::size_t>(index)];
+    model.setActive(false);
+    startRoutine(reshowModel(platform::Ref<platform::GameObject>(model)));
+}
+
+platform::Routine Shop::reshowModel(platform::Ref<platform::GameObject> model) {
+    co_await nextFrame();
+    setShown(model, true);
+}
+
+platform::Routine Shop::SelectionEffectTimer() {
+    co_await wait(kEffectSeconds);
+    setShown(sellectEffect, false);
+    setShown(arrows, true);
+}
+
+platform::Routine Shop::PurchaseEffectTimer() {
+    co_await wait(kEffectSeconds);
+    setShown(Effect, false);
+    setShown(arrows, true);
+}
+
+// --- the carousel's parts ---
+
+void Shop::showDetails(int item) {
+    if (item < 0 || item >= static_cast<int>(product.size()) || !product[item]) {
+        platform::log::error("Shop: there is no item {} to show", item);
+        return;
+    }
+    const Products& p = *product[item];
+    setText(textName, p.name);
+    setText(animalDetails, p.animalDetail);
+    setText(textPrice, std::to_string(p.price) + "$");
+    setFill(imgQualityBar1, p.quality1);
+    setFill(imgQualityBar2, p.quality2);
+    setFill(imgQualityBar3, p.quality3);
+    if (playerImage) playerImage->sprite = p.charImage;
+    // The count shown is always five, whatever the shop holds.
+    setText(playerNumber, std::to_string(Util::itemNumber + 1) + " / 5");
+    setText(textQuality1, std::to_string(p.quality1) + "%");
+    setText(textQuality2, std::to_string(p.quality2) + "%");
+    setText(textQuality3, std::to_string(p.quality3) + "%");
+}
+
+void Shop::pointCursor() {
+    Util::productType = static_cast<int>(productType);
+    Util::itemNumber = index;
+}
+
+void Shop::showPriceHolder(bool shown) {
+    if (textPrice) {
+        if (platform::GameObject* holder = textPrice->gameObject().parent()) holder->setActive(shown);
+    }
+}
+
+int Shop::itemCount() const {
+    return parentObject ? static_cast<int>(parentObject->children().size()) : 0;
+}
+
+platform::Turntable* Shop::turntable() const {
+    if (!parentObject) return nullptr;
+    return parentObject->getComponent<platform::Turntable>();
+}
+
+}  // namespace game
