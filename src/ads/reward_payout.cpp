@@ -2,7 +2,7 @@
 
 #include "level/instance_step.h"
 #include "level/panel_compete_script.h"
-#include "platform/log/log.h"
+#include "shop/shop.h"
 
 namespace game {
 
@@ -11,7 +11,8 @@ void payDoubledLevelReward() {
                [](PanelCompeteScript& panel) { panel.AdManagerReturn2Cash(); });
 }
 
-// The shop is wired in with the menu scene; until then its Instance is always absent.
-void payCharacterUnlock() { platform::log::warning("Shop.Instance is absent: RewardCatAfterAd() is skipped"); }
+void payCharacterUnlock() {
+    onInstance(Shop::Instance, "Shop", "RewardCatAfterAd()", [](Shop& shop) { shop.RewardCatAfterAd(); });
+}
 
 }  // namespace game

@@ -1,13 +1,15 @@
-// A doubled level reward earned through a rewarded advert lands on the level-complete
-// panel: on the main loop, the frame after the advert pays, the panel shows 400 and
-// starts the burst with that amount.
+// Rewards earned through rewarded adverts land where they were offered, on the main loop
+// the frame after the advert pays: the level-complete panel shows 400 and starts the
+// burst with that amount; the shop unlocks and selects the item on show.
 
 #include "ads_fixture.h"
 
+#include "core/util.h"
 #include "level/cash_collection_controll.h"
 #include "level/panel_compete_script.h"
 #include "platform/log/log.h"
 #include "platform/ui/text.h"
+#include "shop/shop.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,24 @@ TEST_F(RewardPayoutTest, AnAdvertClosedEarlyLeavesTheChoiceOpen) {
     EXPECT_EQ(panel.textCash->text(), "100");
     EXPECT_TRUE(panel.reward2Xpanel->activeSelf());
     EXPECT_FALSE(platform::Log::contains(" give 100 coins to player"));
+}
+
+TEST_F(RewardPayoutTest, AnUnlockRewardUnlocksAndSelectsTheShopsItem) {
+    loadAds();
+    engine.advance(0.6);
+    auto& shop = engine.createObject("Shop").addComponent<game::Shop>();
+    engine.tick();
+    // The shop shows its third character.
+    shop.index = 2;
+    game::Util::productType = 0;
+    game::Util::itemNumber = 2;
+    shop.ShowAdsForUnlockCAT();
+    while (!platform::Log::contains("HandleRewardedAdClosed event received")) engine.tick();
+    EXPECT_EQ(store->getInt("SelectedModel0", -1), -1) << "paid on the network's thread";
+    engine.tick();
+    EXPECT_EQ(store->getInt("SelectedModel0", -1), 2);
+    EXPECT_EQ(store->getString("IsBuyedProduct02", "?"), "true");
+    EXPECT_FALSE(platform::Log::contains("Shop.Instance is absent"));
 }
 
 }  // namespace
