@@ -121,6 +121,7 @@ void GameManager::KillEnemy() {
     } else {
         platform::log::error("GameManager: no uiManager to show progress");
     }
+    BtnVibration();
 }
 
 void GameManager::GameComplete() {

@@ -85,6 +85,7 @@ TEST_F(GameManagerTest, ProgressFillsTheBarInQuartersAndCompletesOnce) {
         bar.push_back(hud().gamePlay.levelBar->value());
     }
     EXPECT_THAT(bar, ElementsAre(0.25f, 0.5f, 0.75f, 1.0f));
+    EXPECT_EQ(platform::Journal::count("vibrate 45"), 4u) << "every step vibrates";
     EXPECT_TRUE(game().isGameOver);
     EXPECT_TRUE(Util::IsLevelComplete);
     EXPECT_EQ(storedInt("LevelNumber"), 2);
