@@ -100,7 +100,13 @@ DrawList buildDrawList(Engine& engine, glm::vec3 eye) {
     g.eye = eye;
     for (Scene* scene : engine.scenes().loadedScenes())
         for (const auto& root : scene->roots()) g.visit(*root, false);
-    for (auto& [material, items] : g.opaque) g.list.opaque.push_back({material, std::move(items)});
+    for (auto& [material, items] : g.opaque) {
+        // Near to far within a batch: what is in front hides what is behind before it is shaded.
+        std::stable_sort(items.begin(), items.end(), [&eye](const DrawItem& a, const DrawItem& b) {
+            return glm::distance(glm::vec3(a.model[3]), eye) < glm::distance(glm::vec3(b.model[3]), eye);
+        });
+        g.list.opaque.push_back({material, std::move(items)});
+    }
     std::stable_sort(g.transparent.begin(), g.transparent.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (auto& [distance, batch] : g.transparent) g.list.transparent.push_back(std::move(batch));

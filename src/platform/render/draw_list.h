@@ -64,7 +64,7 @@ struct LabelItem {
 };
 
 struct DrawList {
-    std::vector<DrawBatch> opaque;       // one batch per material, in material order
+    std::vector<DrawBatch> opaque;       // one batch per material, in material order, near to far within
     std::vector<DrawBatch> transparent;  // one item each, far to near
     std::vector<LineItem> lines;
     std::vector<LabelItem> labels;

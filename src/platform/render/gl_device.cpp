@@ -32,6 +32,8 @@
 namespace platform {
 namespace {
 
+// Light and fog are worked out per vertex: the shapes are simple and smooth, and a
+// phone's (or a software renderer's) fragment budget goes further that way.
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -41,47 +43,45 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec2 uTiling;
 uniform vec2 uOffset;
-out vec3 vNormal;
-out vec2 vUv;
-out vec3 vWorld;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv * uTiling + uOffset;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in vec3 vWorld;
-uniform vec4 uColor;
-uniform sampler2D uTexture;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform int uUnlit;
 uniform int uFog;
-uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform vec3 uEye;
+uniform int uTwoSided;
+out vec2 vUv;
+out vec3 vLight;
+out float vFog;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vUv = aUv * uTiling + uOffset;
+    vLight = vec3(1.0);
+    if (uUnlit == 0) {
+        vec3 n = normalize(uNormalMatrix * aNormal);
+        float sun = dot(n, -uLightDirection);
+        if (uTwoSided != 0) sun = abs(sun);
+        vLight = uAmbient + uLightColor * max(sun, 0.0);
+    }
+    vFog = 0.0;
+    if (uFog != 0)
+        vFog = clamp((length(world.xyz - uEye) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kMeshFragment = R"(#version 330 core
+in vec2 vUv;
+in vec3 vLight;
+in float vFog;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec3 uFogColor;
 out vec4 oColor;
 void main() {
     vec4 base = texture(uTexture, vUv) * uColor;
-    vec3 color = base.rgb;
-    if (uUnlit == 0) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        float sun = max(dot(n, -uLightDirection), 0.0);
-        color = base.rgb * (uAmbient + uLightColor * sun);
-    }
-    if (uFog != 0) {
-        float f = clamp((length(vWorld - uEye) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-        color = mix(color, uFogColor, f);
-    }
-    oColor = vec4(color, base.a);
+    oColor = vec4(mix(base.rgb * vLight, uFogColor, vFog), base.a);
 }
 )";
 
@@ -102,18 +102,17 @@ void main() {
 }
 )";
 
-const char* kUiFragment = R"(#version 330 core
+// The screen layer has two fragment programs, so that shapes never pay for the atlas and
+// glyphs never pay for the shapes.
+const char* kUiShapeFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShape;
-uniform sampler2D uAtlas;
 out vec4 oColor;
 void main() {
     int mode = int(vShape.x + 0.5);
     float a = 1.0;
-    if (mode == 1) {
-        a = texture(uAtlas, vUv).r;
-    } else if (mode == 2 || mode == 4) {
+    if (mode == 2 || mode == 4) {
         vec2 p = vUv * 2.0 - 1.0;
         float r = length(p);
         float aa = max(fwidth(r), 0.001);
@@ -131,7 +130,16 @@ void main() {
         a = clamp(0.5 - d, 0.0, 1.0);
     }
     oColor = vec4(vColor.rgb, vColor.a * a);
-    if (oColor.a <= 0.003) discard;
+}
+)";
+
+const char* kUiGlyphFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 oColor;
+void main() {
+    oColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
 }
 )";
 
@@ -274,7 +282,7 @@ public:
 private:
     struct MeshUniforms {
         GLint viewProjection, model, normalMatrix, tiling, offset, color, texture, lightDirection, lightColor, ambient,
-            unlit, fog, fogColor, fogRange, eye;
+            unlit, fog, fogColor, fogRange, eye, twoSided;
     };
 
     const GpuMesh& meshFor(const MeshKey& key);
@@ -286,9 +294,9 @@ private:
     void sweepTerrainMeshes();
 
     std::string contentRoot_;
-    GLuint meshProgram_ = 0, uiProgram_ = 0;
+    GLuint meshProgram_ = 0, shapeProgram_ = 0, glyphProgram_ = 0;
     MeshUniforms mu_{};
-    GLint uiMatrix_ = -1, uiAtlas_ = -1;
+    GLint shapeMatrix_ = -1, glyphMatrix_ = -1, glyphAtlas_ = -1;
     std::map<MeshCacheKey, GpuMesh> meshes_;
     std::set<MeshCacheKey> usedTerrain_;
     std::map<std::string, GLuint> textures_;
@@ -313,7 +321,8 @@ OpenGlDevice::~OpenGlDevice() {
         glDeleteRenderbuffers(1, &fboDepth_);
     }
     glDeleteProgram(meshProgram_);
-    glDeleteProgram(uiProgram_);
+    glDeleteProgram(shapeProgram_);
+    glDeleteProgram(glyphProgram_);
 }
 
 bool OpenGlDevice::setUp() {
@@ -323,17 +332,19 @@ bool OpenGlDevice::setUp() {
     }
     std::string error;
     meshProgram_ = link(kMeshVertex, kMeshFragment, error);
-    if (meshProgram_) uiProgram_ = link(kUiVertex, kUiFragment, error);
-    if (!meshProgram_ || !uiProgram_) {
+    if (meshProgram_) shapeProgram_ = link(kUiVertex, kUiShapeFragment, error);
+    if (shapeProgram_) glyphProgram_ = link(kUiVertex, kUiGlyphFragment, error);
+    if (!meshProgram_ || !shapeProgram_ || !glyphProgram_) {
         log::error("the renderer's shaders do not build: {}", error);
         return false;
     }
     auto u = [this](const char* name) { return glGetUniformLocation(meshProgram_, name); };
     mu_ = {u("uViewProjection"), u("uModel"), u("uNormalMatrix"), u("uTiling"), u("uOffset"), u("uColor"),
            u("uTexture"), u("uLightDirection"), u("uLightColor"), u("uAmbient"), u("uUnlit"), u("uFog"),
-           u("uFogColor"), u("uFogRange"), u("uEye")};
-    uiMatrix_ = glGetUniformLocation(uiProgram_, "uMatrix");
-    uiAtlas_ = glGetUniformLocation(uiProgram_, "uAtlas");
+           u("uFogColor"), u("uFogRange"), u("uEye"), u("uTwoSided")};
+    shapeMatrix_ = glGetUniformLocation(shapeProgram_, "uMatrix");
+    glyphMatrix_ = glGetUniformLocation(glyphProgram_, "uMatrix");
+    glyphAtlas_ = glGetUniformLocation(glyphProgram_, "uAtlas");
 
     const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -406,8 +417,9 @@ GLuint OpenGlDevice::textureFor(const std::string& name) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture->width, picture->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      picture->rgba.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        // Plain bilinear filtering: the patterns are soft, and choosing a mipmap level per
+        // pixel costs a software renderer more than the whole texture read.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -475,15 +487,22 @@ void OpenGlDevice::drawWorld(Engine& engine, int width, int height) {
     glUniform3fv(mu_.fogColor, 1, glm::value_ptr(glm::vec3(settings->fogColor)));
     glUniform2f(mu_.fogRange, settings->fogStart, settings->fogEnd);
     glUniform3fv(mu_.eye, 1, glm::value_ptr(eye));
+    glUniform1i(mu_.twoSided, 0);
 
-    for (const DrawBatch& batch : list.opaque) {
-        useMaterial(batch.material);
-        for (const DrawItem& item : batch.items) drawItem(item);
-    }
+    // Solid meshes batch by batch; the ground goes last, so that what stands on it hides
+    // most of it before it is shaded.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const DrawBatch& batch : list.opaque) {
+            const bool ground = !batch.items.empty() && batch.items.front().mesh.terrain;
+            if (ground != (pass == 1)) continue;
+            useMaterial(batch.material);
+            for (const DrawItem& item : batch.items) drawItem(item);
+        }
     glFrontFace(GL_CCW);
 
     // Lines: ribbons facing the camera, seen from either side.
     glDisable(GL_CULL_FACE);
+    glUniform1i(mu_.twoSided, 1);
     const glm::mat4 identity(1);
     const glm::mat3 identity3(1);
     for (const LineItem& line : list.lines) {
@@ -500,6 +519,7 @@ void OpenGlDevice::drawWorld(Engine& engine, int width, int height) {
     }
 
     // See-through meshes, far to near, over everything opaque.
+    glUniform1i(mu_.twoSided, 0);
     glEnable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -527,13 +547,28 @@ void OpenGlDevice::drawWorld(Engine& engine, int width, int height) {
 
 void OpenGlDevice::drawUi(const UiMesh& mesh, const glm::mat4& matrix) {
     if (mesh.empty()) return;
-    glUseProgram(uiProgram_);
-    glUniformMatrix4fv(uiMatrix_, 1, GL_FALSE, glm::value_ptr(matrix));
-    glUniform1i(uiAtlas_, 0);
+    ui_.fill(mesh.vertices, mesh.indices);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas_);
-    const GLsizei count = ui_.fill(mesh.vertices, mesh.indices);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    glUseProgram(shapeProgram_);
+    glUniformMatrix4fv(shapeMatrix_, 1, GL_FALSE, glm::value_ptr(matrix));
+    glUseProgram(glyphProgram_);
+    glUniformMatrix4fv(glyphMatrix_, 1, GL_FALSE, glm::value_ptr(matrix));
+    glUniform1i(glyphAtlas_, 0);
+    // Runs of glyph triangles and of shape triangles, in draw order.
+    const std::size_t triangles = mesh.indices.size() / 3;
+    auto isGlyph = [&](std::size_t t) {
+        return mesh.vertices[mesh.indices[t * 3]].shape.x == static_cast<float>(UiFill::Glyph);
+    };
+    for (std::size_t first = 0; first < triangles;) {
+        const bool glyph = isGlyph(first);
+        std::size_t end = first + 1;
+        while (end < triangles && isGlyph(end) == glyph) ++end;
+        glUseProgram(glyph ? glyphProgram_ : shapeProgram_);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 3), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * 3 * sizeof(std::uint32_t)));
+        first = end;
+    }
     glUseProgram(meshProgram_);
 }
 
@@ -546,14 +581,15 @@ void OpenGlDevice::drawFrame(Engine& engine, int width, int height) {
     glClearColor(sky.r, sky.g, sky.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawWorld(engine, width, height);
+    // A screen layer that hides everything (a loading screen) leaves the world undrawn.
+    UiMesh ui = buildUiMesh(engine, font_.get());
+    if (!ui.dropHiddenUnder({0, 0, static_cast<float>(width), static_cast<float>(height)})) drawWorld(engine, width, height);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    drawUi(buildUiMesh(engine, font_.get()),
-           glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
+    drawUi(ui, glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }

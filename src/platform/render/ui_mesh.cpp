@@ -28,12 +28,15 @@ UiFill fillOfSprite(const std::string& sprite) {
 
 glm::vec4 shade(glm::vec4 c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
 
-void addImage(UiMesh& mesh, const ui::Image& image, const ui::Rect& r, bool pressed) {
+// Rounded corners: a quarter of the shorter side, but no rounder than a phone's panels.
+float cornerRadius(const ui::Rect& r, float scale) { return std::min(std::min(r.width, r.height) * 0.25f, 28.0f * scale); }
+
+void addImage(UiMesh& mesh, const ui::Image& image, const ui::Rect& r, float scale, bool pressed) {
     glm::vec4 color = image.color;
     if (!(color.a > 0)) return;
     if (pressed) color = shade(color, 0.8f);
     const UiFill fill = fillOfSprite(image.sprite);
-    const float radius = fill == UiFill::Rounded ? std::min(r.width, r.height) * 0.25f
+    const float radius = fill == UiFill::Rounded ? cornerRadius(r, scale)
                          : fill == UiFill::Ring  ? std::max(2.0f, std::min(r.width, r.height) * 0.08f)
                                                  : 0.0f;
     const float amount = image.fillAmount();
@@ -85,7 +88,22 @@ void addJoystickLook(UiMesh& mesh, const Joystick& stick, const ui::Rect& r) {
 
 void UiMesh::addQuad(const ui::Rect& r, glm::vec4 color, UiFill fill, const ui::Rect& whole, float radius) {
     if (!(r.width > 0) || !(r.height > 0)) return;
+    if (fill == UiFill::Rounded && r == whole && radius >= 1) {
+        // A whole rounded rectangle as three flat bands and four quarter circles: only the
+        // corners' pixels work out a shape.
+        const float k = std::min(radius, std::min(r.width, r.height) * 0.5f);
+        addQuad({r.x, r.y + k, r.width, r.height - 2 * k}, color);
+        addQuad({r.x + k, r.y, r.width - 2 * k, k}, color);
+        addQuad({r.x + k, r.y + r.height - k, r.width - 2 * k, k}, color);
+        for (const glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(0, 1), glm::vec2(1, 1)}) {
+            const glm::vec2 centre(corner.x == 0 ? r.x + k : r.x + r.width - k, corner.y == 0 ? r.y + k : r.y + r.height - k);
+            const ui::Rect cell{corner.x == 0 ? r.x : centre.x, corner.y == 0 ? r.y : centre.y, k, k};
+            addQuad(cell, color, UiFill::Ellipse, {centre.x - k, centre.y - k, 2 * k, 2 * k});
+        }
+        return;
+    }
     const auto first = static_cast<std::uint32_t>(vertices.size());
+    if (fill == UiFill::Solid && color.a >= 1.0f) opaque_.push_back({indices.size(), r});
     const glm::vec4 shape(static_cast<float>(fill), whole.width, whole.height, radius);
     auto uvOf = [&](float x, float y) {
         return glm::vec2(whole.width > 0 ? (x - whole.x) / whole.width : 0, whole.height > 0 ? (y - whole.y) / whole.height : 0);
@@ -139,23 +157,33 @@ void UiMesh::addText(const ui::Text& text, const ui::Rect& box, float scale, con
     }
 }
 
+std::optional<std::size_t> UiMesh::coverOf(const ui::Rect& area) const {
+    for (auto it = opaque_.rbegin(); it != opaque_.rend(); ++it)
+        if (it->rect.contains(area.min()) && it->rect.contains(area.max())) return it->firstIndex;
+    return std::nullopt;
+}
+
+bool UiMesh::dropHiddenUnder(const ui::Rect& area) {
+    const auto cover = coverOf(area);
+    if (!cover) return false;
+    indices.erase(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(*cover));
+    std::erase_if(opaque_, [&](const OpaqueQuad& q) { return q.firstIndex < *cover; });
+    for (OpaqueQuad& q : opaque_) q.firstIndex -= *cover;
+    return true;
+}
+
 UiMesh buildUiMesh(const std::vector<PlacedWidget>& widgets, const Font* font) {
     UiMesh mesh;
     for (const PlacedWidget& w : widgets) {
         const GameObject& object = *w.object;
         const bool pressed = PointerRouter::isHeld(object);
         const auto* image = object.getComponent<ui::Image>();
-        if (image && image->isActiveAndEnabled()) addImage(mesh, *image, w.screenRect, pressed);
+        if (image && image->isActiveAndEnabled()) addImage(mesh, *image, w.screenRect, w.scale, pressed);
         const bool bare = !image && object.children().empty();
         if (const auto* slider = object.getComponent<ui::Slider>(); slider && slider->isActiveAndEnabled() && bare)
             addSliderLook(mesh, *slider, w.screenRect);
         if (const auto* toggle = object.getComponent<ui::Toggle>(); toggle && toggle->isActiveAndEnabled())
             addToggleLook(mesh, *toggle, w.screenRect);
-        if (const auto* button = object.getComponent<ui::Button>(); button && button->isActiveAndEnabled() && !image) {
-            const glm::vec4 color = button->interactable ? glm::vec4(0.98f, 0.6f, 0.16f, 1) : glm::vec4(0.6f, 0.6f, 0.6f, 1);
-            mesh.addQuad(w.screenRect, pressed ? shade(color, 0.8f) : color, UiFill::Rounded, w.screenRect,
-                         std::min(w.screenRect.width, w.screenRect.height) * 0.3f);
-        }
         if (const auto* stick = object.getComponent<Joystick>(); stick && stick->isActiveAndEnabled())
             addJoystickLook(mesh, *stick, w.screenRect);
         if (const auto* text = object.getComponent<ui::Text>(); text && text->isActiveAndEnabled() && font)

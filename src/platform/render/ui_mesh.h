@@ -1,8 +1,8 @@
 #pragma once
 // UiMesh: the frame's screen layer as one list of quads for one draw — images (plain,
 // rounded, round or ring-shaped, cut by their fill amount), the default looks of
-// sliders, toggles, buttons and joysticks that bring no image of their own, and text
-// glyphs from the font atlas. Coordinates are screen pixels from the bottom-left; the
+// sliders, toggles and joysticks that bring no image of their own, and text glyphs from
+// the font atlas. (A button is drawn by its image, if it has one.) Coordinates are screen pixels from the bottom-left; the
 // same builder lays out world-space labels in their own units.
 //
 // Image sprites: "" or any unknown name draws a plain rectangle; "rounded" rounds its
@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -50,6 +51,19 @@ struct UiMesh {
     // A label's text laid out in box; `scale` multiplies its font size (canvas scale).
     void addText(const ui::Text& text, const ui::Rect& box, float scale, const Font& font);
     bool empty() const { return indices.empty(); }
+
+    // Where the last opaque flat quad that covers the whole area starts in `indices`, if
+    // one does: nothing before it can be seen (a loading screen hides the world).
+    std::optional<std::size_t> coverOf(const ui::Rect& area) const;
+    // Drops what is hidden under the last quad that covers the area; true if one does.
+    bool dropHiddenUnder(const ui::Rect& area);
+
+private:
+    struct OpaqueQuad {
+        std::size_t firstIndex;
+        ui::Rect rect;
+    };
+    std::vector<OpaqueQuad> opaque_;
 };
 
 // The whole screen layer, from the widgets in draw order; no glyphs without a font.

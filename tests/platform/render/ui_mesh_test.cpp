@@ -66,7 +66,7 @@ TEST_F(UiMeshTest, ImagesAreCutByTheirFillAndInvisibleOnesLeftOut) {
     auto& bar = widget("Bar", {500, 500}, {400, 100}).addComponent<ui::Image>();
     bar.fillMethod = ui::FillMethod::Horizontal;
     bar.setFillAmount(0.25f);
-    bar.sprite = "rounded";
+    bar.sprite = "rounded";  // cut by its fill, it is one quad shaped as the whole bar
     auto& none = widget("Empty", {500, 500}, {400, 100}).addComponent<ui::Image>();
     none.fillMethod = ui::FillMethod::Vertical;
     none.setFillAmount(0);
@@ -96,10 +96,38 @@ TEST_F(UiMeshTest, BareWidgetsGetTheirOwnLooks) {
     widget("Music", {300, 700}, {200, 80}).addComponent<ui::Toggle>();
     widget("Stick", {300, 900}, {200, 200}).addComponent<platform::Joystick>();
     const auto mesh = platform::buildUiMesh(engine, nullptr);
-    // Button 1, slider track and fill 2, toggle pill and knob 2, stick base, ring and knob 3.
-    EXPECT_EQ(quads(mesh), 8u);
+    // A whole rounded shape is three bands and four corners, a pill has no middle band (6
+    // quads): the slider's track 6 and its cut fill 1, the toggle's pill 6 and knob 1, the
+    // stick's base, ring and knob 3. A button without an image draws nothing: it is a
+    // plain hit area.
+    EXPECT_EQ(quads(mesh), 17u);
     slider.setValue(0);
-    EXPECT_EQ(quads(platform::buildUiMesh(engine, nullptr)), 7u) << "an empty slider has no fill";
+    EXPECT_EQ(quads(platform::buildUiMesh(engine, nullptr)), 16u) << "an empty slider has no fill";
+}
+
+TEST_F(UiMeshTest, AnOpaqueFullScreenImageHidesWhatIsUnderIt) {
+    widget("Hud", {200, 200}, {100, 100}).addComponent<ui::Image>();
+    auto& curtain = widget("Loading", {960, 540}, {1920, 1080}).addComponent<ui::Image>();
+    curtain.color = {0, 0, 0, 1};
+    widget("Bar", {960, 100}, {800, 40}).addComponent<ui::Image>();
+    const ui::Rect screen{0, 0, 960, 540};
+
+    auto mesh = platform::buildUiMesh(engine, nullptr);
+    ASSERT_EQ(quads(mesh), 3u);
+    ASSERT_TRUE(mesh.dropHiddenUnder(screen));
+    ASSERT_EQ(quads(mesh), 2u) << "the HUD under the curtain is dropped";
+    EXPECT_EQ(mesh.vertices[mesh.indices[0]].color, glm::vec4(0, 0, 0, 1));
+    EXPECT_TRUE(mesh.dropHiddenUnder(screen)) << "the curtain itself stays and still covers";
+    EXPECT_EQ(quads(mesh), 2u);
+
+    curtain.color.a = 0.9f;
+    EXPECT_FALSE(platform::buildUiMesh(engine, nullptr).coverOf(screen)) << "a see-through curtain hides nothing";
+    curtain.color.a = 1;
+    curtain.sprite = "rounded";
+    EXPECT_FALSE(platform::buildUiMesh(engine, nullptr).coverOf(screen)) << "nor does one with round corners";
+    curtain.sprite = "";
+    curtain.gameObject().getComponent<ui::RectTransform>()->sizeDelta = {1900, 1080};
+    EXPECT_FALSE(platform::buildUiMesh(engine, nullptr).coverOf(screen)) << "nor one that leaves a strip";
 }
 
 TEST_F(UiMeshTest, LabelsGiveOneQuadPerVisibleCharacter) {
