@@ -7,6 +7,7 @@
 #include "platform/content/registry.h"
 #include "platform/log/journal.h"
 #include "platform/runtime/engine.h"
+#include "platform/scenes/find_component.h"
 #include "platform/store/store.h"
 
 namespace app {
@@ -34,6 +35,7 @@ platform::ResolveContext ScenarioContext::resolveContext() const {
     platform::ResolveContext context(engine.registry(), &engine.content(), "scenario");
     platform::Engine* e = &engine;
     context.findObject = [e](std::string_view path) { return findObjectByPath(*e, path); };
+    context.findComponentOfType = [e](std::string_view type) { return platform::findFirstOfType(*e, type); };
     return context;
 }
 

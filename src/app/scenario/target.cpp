@@ -4,6 +4,7 @@
 
 #include "platform/content/registry.h"
 #include "platform/runtime/engine.h"
+#include "platform/scenes/find_component.h"
 #include "platform/scenes/scene.h"
 #include "platform/scenes/scene_manager.h"
 
@@ -80,24 +81,6 @@ platform::GameObject* findObjectByPath(platform::Engine& engine, std::string_vie
     return nullptr;
 }
 
-platform::Component* findFirstOfType(platform::Engine& engine, std::string_view typeName) {
-    const platform::Registry& registry = engine.registry();
-    platform::Component* onHidden = nullptr;
-    auto walk = [&](auto&& self, platform::GameObject& object) -> platform::Component* {
-        if (object.isDestroyRequested()) return nullptr;
-        if (platform::Component* c = registry.componentOn(object, typeName)) {
-            if (object.activeInHierarchy()) return c;
-            if (!onHidden) onHidden = c;
-        }
-        for (const auto& child : object.children())
-            if (platform::Component* c = self(self, *child)) return c;
-        return nullptr;
-    };
-    for (platform::Scene* scene : engine.scenes().loadedScenes())
-        for (const auto& root : scene->roots())
-            if (platform::Component* c = walk(walk, *root)) return c;
-    return onHidden;
-}
 
 platform::GameObject& resolveObject(platform::Engine& engine, const Target& target) {
     if (target.kind != Target::Kind::Object) return resolveComponent(engine, target).gameObject();
@@ -111,7 +94,7 @@ platform::Component& resolveComponent(platform::Engine& engine, const Target& ta
         throw LineFailure(target.text + " is an object; name a component, e.g. " + target.text + ":Type");
     const platform::TypeInfo& type = componentType(engine, target.type);
     if (target.kind == Target::Kind::FirstOfType) {
-        platform::Component* found = findFirstOfType(engine, type.name);
+        platform::Component* found = platform::findFirstOfType(engine, type.name);
         if (!found) throw LineFailure("no " + type.name + " in the loaded scenes");
         return *found;
     }

@@ -42,9 +42,6 @@ MemberTarget parseMemberTarget(std::string_view text);
 // Any object, shown or hidden, by path from a root of a loaded scene or of the scene kept
 // across loads; null when there is none.
 platform::GameObject* findObjectByPath(platform::Engine& engine, std::string_view path);
-// The first component of the type in the loaded scenes, in file order, preferring one on
-// an object active in the hierarchy; null when there is none.
-platform::Component* findFirstOfType(platform::Engine& engine, std::string_view typeName);
 
 platform::GameObject& resolveObject(platform::Engine& engine, const Target& target);
 platform::Component& resolveComponent(platform::Engine& engine, const Target& target);

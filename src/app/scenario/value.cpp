@@ -59,8 +59,8 @@ nlohmann::json parseValue(const Token& token) {
     }
     if (text.rfind("@", 0) == 0) {
         platform::RefText ref;
-        if (!platform::parseRefText(text, ref) || ref.objectPath.find("//") != std::string::npos ||
-            ref.objectPath.back() == '/')
+        if (!platform::parseRefText(text, ref) ||
+            (!ref.anywhere && (ref.objectPath.find("//") != std::string::npos || ref.objectPath.back() == '/')))
             throw ScriptSyntaxError("bad reference '" + text + "' (expected @/Path or @/Path:Type)");
         return text;
     }

@@ -18,6 +18,13 @@ std::string describeJson(const nlohmann::json& value) {
 }
 
 bool parseRefText(std::string_view text, RefText& out) {
+    if (text.size() >= 3 && text.substr(0, 2) == "@*") {
+        out.anywhere = true;
+        out.objectPath.clear();
+        out.typeName = std::string(text.substr(2));
+        return out.typeName.find_first_of("/:") == std::string::npos;
+    }
+    out.anywhere = false;
     if (text.size() < 3 || text.substr(0, 2) != "@/") return false;
     text.remove_prefix(2);
     auto colon = text.find(':');
@@ -37,7 +44,8 @@ GameObject& ResolveContext::object(const nlohmann::json& value) {
     RefText ref;
     if (!value.is_string() || !parseRefText(value.get<std::string>(), ref))
         fail("expected a reference like \"@/Path/To/Object\", found " + describeJson(value));
-    if (!ref.typeName.empty()) fail("expected an object, found the component reference " + describeJson(value));
+    if (!ref.typeName.empty() || ref.anywhere)
+        fail("expected an object, found the component reference " + describeJson(value));
     GameObject* found = findObject ? findObject(ref.objectPath) : nullptr;
     if (!found) fail("no object at " + describeJson(value));
     return *found;
@@ -49,6 +57,12 @@ Component& ResolveContext::component(const nlohmann::json& value,
     RefText ref;
     if (!value.is_string() || !parseRefText(value.get<std::string>(), ref))
         fail("expected a reference like \"@/Path/To/Object:Type\", found " + describeJson(value));
+    if (ref.anywhere) {
+        if (!registry.find(ref.typeName)) fail("unknown component type '" + ref.typeName + "'");
+        Component* any = findComponentOfType ? findComponentOfType(ref.typeName) : nullptr;
+        if (!any) fail("no " + ref.typeName + " component in this file or the loaded scenes");
+        return *any;
+    }
     GameObject* found = findObject ? findObject(ref.objectPath) : nullptr;
     if (!found) fail("no object at " + describeJson(value));
     Component* c = nullptr;

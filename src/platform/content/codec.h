@@ -40,6 +40,8 @@ public:
     std::string file;
     // Finds an object by its "/" path below the roots the references point into.
     std::function<GameObject*(std::string_view path)> findObject;
+    // Finds the first component of a registered type for "@*Type" references.
+    std::function<Component*(std::string_view typeName)> findComponentOfType;
 
     class Scope {
     public:
@@ -69,9 +71,12 @@ private:
 };
 
 // A reference written as text: "@/" + object path, then optionally ":" + type name.
+// "@/A/B", "@/A/B:Type", or "@*Type": the first component of that type in the file or
+// the loaded scenes (one on a shown object preferred), for what lies outside a template.
 struct RefText {
     std::string objectPath;
     std::string typeName;
+    bool anywhere = false;
 };
 bool parseRefText(std::string_view text, RefText& out);
 std::string refTextOf(const GameObject& object);

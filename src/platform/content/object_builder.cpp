@@ -3,6 +3,7 @@
 #include "platform/content/content.h"
 #include "platform/content/registry.h"
 #include "platform/runtime/engine.h"
+#include "platform/scenes/find_component.h"
 
 namespace platform {
 namespace {
@@ -28,6 +29,11 @@ ObjectBuilder::ObjectBuilder(Engine& engine, Content& content, std::string file,
       objects_(std::move(objects)),
       context_(engine.registry(), &content, file_) {
     context_.findObject = [this](std::string_view path) { return find(path); };
+    context_.findComponentOfType = [this](std::string_view type) -> Component* {
+        for (GameObject* o : fileOrder_)
+            if (Component* c = engine_.registry().componentOn(*o, type)) return c;
+        return findFirstOfType(engine_, type);
+    };
     if (!objects_.is_array()) {
         auto scope = context_.at(jsonPath);
         context_.fail("expected a list of objects");

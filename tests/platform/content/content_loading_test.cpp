@@ -4,6 +4,7 @@
 #include "support/engine_fixture.h"
 
 #include "platform/content/template.h"
+#include "platform/ui/button.h"
 
 #include <gmock/gmock.h>
 
@@ -150,6 +151,26 @@ TEST_F(ContentLoadingTest, SpawnedCopiesWakeTogetherAndReferToThemselves) {
     EXPECT_NE(second->getComponent<Probe>()->partner.get(), firstCub);
     EXPECT_EQ(first->transform().position(), platform::Vec3(5, 0, 0));
     EXPECT_NEAR(first->transform().forward().z, -1, 1e-5);
+}
+
+TEST_F(ContentLoadingTest, ATemplateReachesOutsideItselfByType) {
+    writeContent("scene.json", R"({"objects": [
+        {"name": "HiddenCounter", "active": false, "components": [{"type": "Probe"}]},
+        {"name": "Counter", "components": [{"type": "Probe"}]}]})");
+    ASSERT_NE(engine.scenes().loadSceneNow("scene.json"), nullptr);
+    writeContent("templates/prey.json", R"({"object": {"name": "Prey", "components": [{"type": "Button", "fields": {
+        "onClick": [{"call": "@*Probe.Hit", "arg": 10}]}}]}})");
+    GameObject* prey = platform::spawn(*engine.content().loadTemplate("templates/prey.json"));
+    ASSERT_NE(prey, nullptr);
+    engine.tick();
+    prey->getComponent<platform::ui::Button>()->click();
+    EXPECT_EQ(probe("Counter")->count, 10) << "a shown one before a hidden one";
+
+    writeContent("templates/lost.json", R"({"object": {"name": "Lost", "components": [{"type": "Button", "fields": {
+        "onClick": [{"call": "@*Wolfy.Hit"}]}}]}})");
+    auto lost = engine.content().loadTemplate("templates/lost.json");
+    EXPECT_EQ(lost ? platform::spawn(*lost) : nullptr, nullptr);
+    EXPECT_TRUE(platform::Log::contains("unknown component type 'Wolfy'"));
 }
 
 struct BadContent {
