@@ -32,12 +32,12 @@ namespace meshes {
 
 MeshData box();
 // segments round the equator, rings from pole to pole (kept at least 3 and 2).
-MeshData sphere(int segments = 24, int rings = 16);
-MeshData cylinder(int segments = 24);
+MeshData sphere(int segments = 16, int rings = 12);
+MeshData cylinder(int segments = 16);
 // Base at y = -0.5, apex at y = +0.5.
-MeshData cone(int segments = 24);
+MeshData cone(int segments = 16);
 // A capsule of diameter 1 whose total height is `height` (at least 1), centred.
-MeshData capsule(float height, int segments = 24, int rings = 8);
+MeshData capsule(float height, int segments = 16, int rings = 6);
 MeshData plane();
 // A height field over x in [0, 1] and z in [0, 1] (the corner at the origin), with
 // `columns` × `rows` samples from heightAt(column, row) in [0, 1] (at least 2 × 2).
