@@ -1,5 +1,6 @@
 // With a display (CI runs the suite under xvfb-run): the scenario command `screenshot FILE`
-// and the --screenshot option write PNGs of the Screen's size, drawn in a hidden window.
+// and the --screenshot option write PNGs of the Screen's size, drawn in a hidden window;
+// the desktop player runs its frames in a window, reports their times and closes.
 
 #include "app/runner/runner.h"
 
@@ -69,6 +70,28 @@ TEST_F(ScreenshotTest, WithADisplayTheScenarioAndTheOptionWritePngsOfTheScreensS
         EXPECT_EQ(picture->width, 320);
         EXPECT_EQ(picture->height, 180);
     }
+}
+
+TEST_F(ScreenshotTest, TheDesktopPlayerRunsItsFramesAndReportsTheirTimes) {
+    if (const std::string problem = platform::Window::displayProblem(); !problem.empty())
+        GTEST_SKIP() << "no display: " << problem;
+    const std::string png = folder.file("showcase.png");
+    const ProgramRun run = moonfang({"--scene", "demo/showcase.json", "--frames", "5", "--size", "320x180",
+                                     "--report-frame-times", "--screenshot", png, "--audio", "simulated", "--store",
+                                     folder.file("player.db"), "--seed", "1"});
+    ASSERT_EQ(run.exitCode, app::kExitPassed) << run.out << run.err;
+    EXPECT_THAT(run.out, testing::ContainsRegex("frame times over 5 frames: median [0-9.]+ ms, 99th percentile [0-9.]+ ms"));
+    const auto picture = platform::loadTexture(png, "/");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 320);
+    // The showcase's sky is at the top centre, between the HUD's bar and the trees.
+    const std::uint8_t* sky = picture->at(160, 30);
+    EXPECT_GT(sky[2], sky[0]) << "blue over red: the sky";
+
+    const ProgramRun missing = moonfang({"--scene", "demo/nowhere.json", "--frames", "2", "--audio", "simulated",
+                                         "--store", folder.file("player.db")});
+    EXPECT_EQ(missing.exitCode, app::kExitUsage);
+    EXPECT_THAT(missing.err, HasSubstr("the scene demo/nowhere.json cannot be opened"));
 }
 
 }  // namespace
