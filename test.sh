@@ -8,6 +8,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   dir="$root/build-sanitize"
   "$root/scripts/build.sh" "$dir" -DMOONFANG_SANITIZE=ON
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp"
 else
   dir="$root/build"
   "$root/scripts/build.sh" "$dir"

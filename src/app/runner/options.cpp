@@ -44,12 +44,13 @@ std::string usageText() {
            "  --frames N       close the window after N frames\n"
            "  --scene FILE     open this scene file of the content folder (demo/showcase.json)\n"
            "  --report-frame-times  print the median and 99th percentile frame time at the end\n"
-           "  --store PATH     use this store file (default: a fresh one, removed afterwards)\n"
+           "  --store PATH     use this store file (default: the player's own store in the window;\n"
+           "                   headless, a fresh one, removed afterwards)\n"
            "  --dt SECONDS     the headless clock's frame (default 1/60)\n"
            "  --seed N         seed the game's random numbers\n"
            "  --content DIR    read scenes and data from DIR instead of the built-in content\n"
            "  --audio DEVICE   openal (the sound card, or OpenAL Soft's configured output) or\n"
-           "                   simulated (silent; the default)\n"
+           "                   simulated (silent; the default headless, openal in the window)\n"
            "exit codes: 0 every expectation held, 1 some failed, 2 a bad command line or script\n";
 }
 
