@@ -40,7 +40,10 @@ MeshData buildRibbon(const std::vector<glm::vec3>& input, float width, glm::vec3
     for (std::size_t i = 0; i < points.size(); ++i) {
         const glm::vec3 prev = points[i == 0 ? 0 : i - 1];
         const glm::vec3 next = points[std::min(i + 1, points.size() - 1)];
-        const glm::vec3 direction = glm::normalize(next - prev);
+        // Along the line here; a line that doubles back on itself turns on its own segment.
+        glm::vec3 along3 = next - prev;
+        if (glm::length(along3) < 1e-6f) along3 = points[i] - prev;
+        const glm::vec3 direction = glm::normalize(along3);
         glm::vec3 toEye = eye - points[i];
         glm::vec3 across = glm::cross(direction, toEye);
         if (glm::length(across) < 1e-6f) across = glm::cross(direction, glm::vec3(0, 1, 0));

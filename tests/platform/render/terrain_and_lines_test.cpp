@@ -68,6 +68,9 @@ TEST_F(TerrainAndLinesTest, RibbonHasTheWidthAcrossTheViewAndSkipsRepeatedPoints
     // Seen from above, the first segment's corners lie across it, along X.
     EXPECT_NEAR(std::abs(ribbon.vertices[0].position.x - ribbon.vertices[1].position.x), 2, 1e-3f);
     EXPECT_TRUE(platform::buildRibbon({{1, 1, 1}}, 1, {}).vertices.empty());
+    // A line that goes out and comes back stays a ribbon of numbers.
+    for (const auto& v : platform::buildRibbon({{0, 0, 0}, {0, 0, 5}, {0, 0, 0}}, 1, {0, 10, 0}).vertices)
+        for (int k = 0; k < 3; ++k) EXPECT_TRUE(std::isfinite(v.position[k]) && std::isfinite(v.normal[k]));
     EXPECT_TRUE(platform::buildRibbon({{0, 0, 0}, {1, 0, 0}}, 0, {0, 5, 0}).vertices.empty());
 }
 
