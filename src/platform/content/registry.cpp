@@ -47,7 +47,7 @@ Registry::Registry() {
     gameObject_->hostOf = [](Object& o) -> void* { return dynamic_cast<GameObject*>(&o); };
     TypeBuilder<GameObject>(*this, *gameObject_).op("setActive", &GameObject::setActive);
 
-    component<Collider>("Collider").field("isTrigger", &Collider::isTrigger);
+    Collider::registerType(*this);
 
     // Screen layout and widgets.
     component<ui::Canvas>("Canvas")
