@@ -319,7 +319,8 @@ glm::vec3 PhysicsWorld::pushOut(Collider& body, glm::vec3 position, bool horizon
             const bool selfIsA = w0->getCollisionObject() == self;
             const btCollisionObject* other = selfIsA ? w1->getCollisionObject() : w0->getCollisionObject();
             const Impl::Entry* e = Impl::entryOf(other);
-            if (!e || e->collider->isTrigger || sameBody(*owner, e->collider->gameObject())) return 0;
+            if (!e || e->collider->isTrigger || e->key.kind == Collider::Shape::Terrain) return 0;
+            if (sameBody(*owner, e->collider->gameObject())) return 0;
             const float depth = -cp.getDistance();
             if (depth <= 0) return 0;
             const glm::vec3 normal = toGlm(cp.m_normalWorldOnB) * (selfIsA ? 1.0f : -1.0f);

@@ -50,6 +50,7 @@ public:
 
     // Where `body`'s collider would sit if moved to `position`, pushed out of every solid
     // collider of another body it would overlap there (sideways only when `horizontalOnly`).
+    // Terrain is ground to stand on (groundHeightAt), not a wall: it pushes nothing.
     glm::vec3 pushOut(Collider& body, glm::vec3 position, bool horizontalOnly = true);
 
     // The highest terrain under a world point, or false when no terrain lies under it.
