@@ -44,7 +44,6 @@ struct ShapeKey {
     float radius = 0, height = 0;
     int resolution = 0;
     std::vector<float> heights;
-    bool operator==(const ShapeKey&) const = default;
 };
 
 }  // namespace
@@ -77,7 +76,25 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btCollisionWorld world;
     std::vector<std::unique_ptr<Entry>> entries;
-    std::map<PairKey, std::pair<Entry*, Entry*>> touching;
+    struct Pair {
+        PairKey key;
+        Entry* a;
+        Entry* b;
+        bool operator<(const Pair& o) const { return key < o.key; }
+    };
+    // Pairs touching after the last step and found in this one, sorted by key; kept, with
+    // the deliveries, from step to step so a steady step allocates nothing.
+    std::vector<Pair> touching, found;
+    std::vector<Delivery> deliveries;
+
+    bool wasTouching(const PairKey& key) const {
+        auto it = std::lower_bound(touching.begin(), touching.end(), Pair{key, nullptr, nullptr});
+        return it != touching.end() && it->key == key;
+    }
+    bool isFound(const PairKey& key) const {
+        auto it = std::lower_bound(found.begin(), found.end(), Pair{key, nullptr, nullptr});
+        return it != found.end() && it->key == key;
+    }
 
     static Entry* entryOf(const btCollisionObject* object) {
         return static_cast<Entry*>(object->getUserPointer());
@@ -131,6 +148,15 @@ struct PhysicsWorld::Impl {
         if (e.shape) e.object.setCollisionShape(e.shape.get());
     }
 
+    // Whether the volume was built from what the collider says now (no copies made).
+    static bool upToDate(const Entry& e, const Collider& c) {
+        const ShapeKey& k = e.key;
+        if (k.kind != c.shapeKind() || k.size != c.size || k.scale != c.transform().lossyScale() || k.radius != c.radius ||
+            k.height != c.height)
+            return false;
+        return k.kind != Collider::Shape::Terrain || (k.resolution == c.terrainResolution && k.heights == c.heights);
+    }
+
     ShapeKey keyOf(const Collider& c) const {
         ShapeKey key;
         key.kind = c.shapeKind();
@@ -148,13 +174,12 @@ struct PhysicsWorld::Impl {
     // Moves the volume to where its collider's object stands now; false if it has no volume.
     bool place(Entry& e, glm::vec3 position) {
         const Collider& c = *e.collider;
-        ShapeKey key = keyOf(c);
-        if (!e.shape || !(key == e.key)) rebuildShape(e, key);
+        if (!upToDate(e, c)) rebuildShape(e, keyOf(c));
         if (!e.shape) return false;
         const Transform& t = c.transform();
         const glm::vec3 scale = t.lossyScale();
         btTransform pose;
-        if (key.kind == Collider::Shape::Terrain) {
+        if (e.key.kind == Collider::Shape::Terrain) {
             // A terrain lies level whatever its object's rotation.
             pose.setIdentity();
             pose.setOrigin(toBt(position + c.center * scale + glm::vec3(0, e.terrainMid, 0)));
@@ -182,9 +207,10 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    std::vector<Delivery> findContacts() {
+    // Fills `deliveries` with this step's contacts, begins and stays first, then ends.
+    void findContacts() {
         world.performDiscreteCollisionDetection();
-        std::map<PairKey, std::pair<Entry*, Entry*>> now;
+        found.clear();
         const int manifolds = dispatcher.getNumManifolds();
         for (int i = 0; i < manifolds; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -197,20 +223,22 @@ struct PhysicsWorld::Impl {
                 overlapping = m->getContactPoint(p).getDistance() <= 0;
             if (!overlapping) continue;
             if (a->serial > b->serial) std::swap(a, b);
-            now[{a->serial, b->serial}] = {a, b};
+            found.push_back({{a->serial, b->serial}, a, b});
         }
-        std::vector<Delivery> out;
-        auto deliver = [&out](Entry* a, Entry* b, ContactPhase phase) {
-            Collider& trigger = a->collider->isTrigger ? *a->collider : *b->collider;
-            Collider& other = &trigger == a->collider ? *b->collider : *a->collider;
-            out.push_back({Ref<Collider>(trigger), Ref<Collider>(other), phase});
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+                    found.end());
+
+        deliveries.clear();
+        auto deliver = [this](const Pair& pair, ContactPhase phase) {
+            Collider& trigger = pair.a->collider->isTrigger ? *pair.a->collider : *pair.b->collider;
+            Collider& other = &trigger == pair.a->collider ? *pair.b->collider : *pair.a->collider;
+            deliveries.push_back({Ref<Collider>(trigger), Ref<Collider>(other), phase});
         };
-        for (auto& [key, pair] : now)
-            deliver(pair.first, pair.second, touching.count(key) ? ContactPhase::Stay : ContactPhase::Begin);
-        for (auto& [key, pair] : touching)
-            if (!now.count(key)) deliver(pair.first, pair.second, ContactPhase::End);
-        touching = std::move(now);
-        return out;
+        for (const Pair& pair : found) deliver(pair, wasTouching(pair.key) ? ContactPhase::Stay : ContactPhase::Begin);
+        for (const Pair& pair : touching)
+            if (!isFound(pair.key)) deliver(pair, ContactPhase::End);
+        std::swap(touching, found);
     }
 };
 
@@ -256,7 +284,7 @@ void PhysicsWorld::remove(Collider& collider) {
     Impl::Entry& e = **it;
     if (e.inWorld) impl_->world.removeCollisionObject(&e.object);
     // A collider that is gone leaves its contacts without an end: there is no one to tell.
-    std::erase_if(impl_->touching, [&](auto& kv) { return kv.first.first == e.serial || kv.first.second == e.serial; });
+    std::erase_if(impl_->touching, [&](const Impl::Pair& p) { return p.key.first == e.serial || p.key.second == e.serial; });
     collider.world_ = nullptr;
     entries.erase(it);
     if (entries.empty() && !impl_->stepping) worlds().erase(&impl_->engine);  // deletes this
@@ -267,9 +295,13 @@ std::size_t PhysicsWorld::colliderCount() const { return impl_->entries.size(); 
 void PhysicsWorld::step() {
     impl_->stepping = true;
     impl_->sync();
-    const std::vector<Impl::Delivery> deliveries = impl_->findContacts();
-    for (const Impl::Delivery& d : deliveries)
+    impl_->findContacts();
+    // A contact may start, stop or remove colliders: each delivery checks both are alive.
+    for (std::size_t i = 0; i < impl_->deliveries.size(); ++i) {
+        const Impl::Delivery d = impl_->deliveries[i];
         if (d.trigger && d.other) impl_->engine.deliverContact(*d.trigger, *d.other, d.phase);
+    }
+    impl_->deliveries.clear();
     impl_->stepping = false;
     if (impl_->entries.empty()) worlds().erase(&impl_->engine);  // deletes this; nothing follows
 }
