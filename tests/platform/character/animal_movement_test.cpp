@@ -3,6 +3,7 @@
 // strikes with its "AttackBox" volume for a moment, and stays put once dead.
 
 #include "platform/character/animal_controller.h"
+#include "platform/content/registry.h"
 #include "platform/input/input.h"
 #include "platform/object/game_object.h"
 #include "platform/physics/collider.h"
@@ -199,6 +200,27 @@ TEST_F(AnimalMovementTest, OnlyThePlayersWolfHearsTheControlsAndTheDeadDoNotMove
     hold(Key::W, 0.5);
     wolf->attack();
     EXPECT_EQ(at(), where);
+    EXPECT_FALSE(strike->enabled());
+}
+
+TEST_F(AnimalMovementTest, OnScreenButtonsStrikeAndSneakByNameAndAHiddenStrikeVolumeShowsOnlyMeanwhile) {
+    AnimalController::registerType(engine.registry());
+    const TypeInfo* type = engine.registry().find("AnimalController");
+    ASSERT_NE(type, nullptr);
+    const OperationInfo* attack = type->operation("Attack");
+    const OperationInfo* sneak = type->operation("ToggleSneak");
+    ASSERT_NE(attack, nullptr);
+    ASSERT_NE(sneak, nullptr);
+
+    sneak->invoke(*wolf, Arg{});
+    EXPECT_EQ(wolf->stance(), AnimalController::Sneak);
+
+    strike->gameObject().setActive(false);
+    attack->invoke(*wolf, Arg{});
+    EXPECT_TRUE(strike->gameObject().activeSelf());
+    EXPECT_TRUE(strike->isActiveAndEnabled());
+    engine.advance(0.4);
+    EXPECT_FALSE(strike->gameObject().activeSelf()) << "hidden again, as it was before the strike";
     EXPECT_FALSE(strike->enabled());
 }
 
