@@ -16,6 +16,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/engine.h"
 #include "platform/scenes/scene_manager.h"
+#include "platform/services/open_url.h"
 #include "platform/services/random.h"
 #include "platform/store/store.h"
 
@@ -50,6 +51,8 @@ std::optional<int> runDesktopPlayer(const ProgramOptions& options, std::ostream&
     platform::Store::setCurrent(store.get());
 
     platform::AudioDevice::install(platform::makeAudioDevice(options.audioGiven ? options.audio : platform::AudioBackend::OpenAl));
+    // A person at the desktop gets the outside pages opened in their browser.
+    platform::installUrlOpener(std::make_unique<platform::SystemUrlOpener>());
     FrameTimes frameTimes;
     int exitCode = kExitPassed;
     {
@@ -104,6 +107,7 @@ std::optional<int> runDesktopPlayer(const ProgramOptions& options, std::ostream&
         engine.shutdown();
     }
     platform::AudioDevice::install(nullptr);
+    platform::installUrlOpener(nullptr);
     platform::Store::setCurrent(nullptr);
     if (options.reportFrameTimes) out << frameTimes.report() << '\n';
     return exitCode;
