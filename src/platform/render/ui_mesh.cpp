@@ -179,8 +179,9 @@ UiMesh buildUiMesh(const std::vector<PlacedWidget>& widgets, const Font* font) {
         const bool pressed = PointerRouter::isHeld(object);
         const auto* image = object.getComponent<ui::Image>();
         if (image && image->isActiveAndEnabled()) addImage(mesh, *image, w.screenRect, w.scale, pressed);
-        const bool bare = !image && object.children().empty();
-        if (const auto* slider = object.getComponent<ui::Slider>(); slider && slider->isActiveAndEnabled() && bare)
+        // A slider without a picture of its own gets the default track and fill; labels
+        // under it (a level bar's numbers) are drawn over that.
+        if (const auto* slider = object.getComponent<ui::Slider>(); slider && slider->isActiveAndEnabled() && !image)
             addSliderLook(mesh, *slider, w.screenRect);
         if (const auto* toggle = object.getComponent<ui::Toggle>(); toggle && toggle->isActiveAndEnabled())
             addToggleLook(mesh, *toggle, w.screenRect);

@@ -103,6 +103,9 @@ TEST_F(UiMeshTest, BareWidgetsGetTheirOwnLooks) {
     EXPECT_EQ(quads(mesh), 17u);
     slider.setValue(0);
     EXPECT_EQ(quads(platform::buildUiMesh(engine, nullptr)), 16u) << "an empty slider has no fill";
+    engine.createObject("Number", &slider.gameObject());
+    slider.setValue(0.5f);
+    EXPECT_EQ(quads(platform::buildUiMesh(engine, nullptr)), 17u) << "a labelled bar still shows its fill";
 }
 
 TEST_F(UiMeshTest, AnOpaqueFullScreenImageHidesWhatIsUnderIt) {
