@@ -3,6 +3,7 @@
 // the desktop player runs its frames in a window, reports their times and closes.
 
 #include "app/runner/runner.h"
+#include "support/program_run.h"
 
 #include "platform/store/temp_folder.h"
 
@@ -21,22 +22,9 @@
 
 namespace {
 
+using testing_support::ProgramRun;
+
 using testing::HasSubstr;
-
-struct ProgramRun {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-ProgramRun moonfang(const std::vector<std::string>& args) {
-    const std::vector<std::string_view> words(args.begin(), args.end());
-    std::ostringstream out, err;
-    ProgramRun run;
-    run.exitCode = app::runCommandLine(words, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
 
 class ScreenshotTest : public ::testing::Test {
 protected:
@@ -59,7 +47,7 @@ TEST_F(ScreenshotTest, WithADisplayTheScenarioAndTheOptionWritePngsOfTheScreensS
     if (const std::string problem = platform::Window::displayProblem(); !problem.empty())
         GTEST_SKIP() << "no display: " << problem;
     const std::string during = folder.file("during/loading.png"), after = folder.file("after.png");
-    const ProgramRun run = moonfang({"--headless", "--scenario", script("scene 0\nscreenshot " + during + "\nscene 1\n"),
+    const ProgramRun run = testing_support::runMoonfang({"--headless", "--scenario", script("scene 0\nscreenshot " + during + "\nscene 1\n"),
                               "--screenshot", after, "--size", "320x180", "--seed", "1"});
     ASSERT_EQ(run.exitCode, app::kExitPassed) << run.out << run.err;
     EXPECT_THAT(run.out, HasSubstr("screenshot " + during + "\n"));
@@ -76,7 +64,7 @@ TEST_F(ScreenshotTest, TheDesktopPlayerRunsItsFramesAndReportsTheirTimes) {
     if (const std::string problem = platform::Window::displayProblem(); !problem.empty())
         GTEST_SKIP() << "no display: " << problem;
     const std::string png = folder.file("showcase.png");
-    const ProgramRun run = moonfang({"--scene", "demo/showcase.json", "--frames", "5", "--size", "320x180",
+    const ProgramRun run = testing_support::runMoonfang({"--scene", "demo/showcase.json", "--frames", "5", "--size", "320x180",
                                      "--report-frame-times", "--screenshot", png, "--audio", "simulated", "--store",
                                      folder.file("player.db"), "--seed", "1"});
     ASSERT_EQ(run.exitCode, app::kExitPassed) << run.out << run.err;
@@ -88,7 +76,7 @@ TEST_F(ScreenshotTest, TheDesktopPlayerRunsItsFramesAndReportsTheirTimes) {
     const std::uint8_t* sky = picture->at(160, 30);
     EXPECT_GT(sky[2], sky[0]) << "blue over red: the sky";
 
-    const ProgramRun missing = moonfang({"--scene", "demo/nowhere.json", "--frames", "2", "--audio", "simulated",
+    const ProgramRun missing = testing_support::runMoonfang({"--scene", "demo/nowhere.json", "--frames", "2", "--audio", "simulated",
                                          "--store", folder.file("player.db")});
     EXPECT_EQ(missing.exitCode, app::kExitUsage);
     EXPECT_THAT(missing.err, HasSubstr("the scene demo/nowhere.json cannot be opened"));

@@ -4,6 +4,7 @@
 // display, screenshot_gl_test.cpp.)
 
 #include "app/runner/runner.h"
+#include "support/program_run.h"
 
 #include "platform/store/temp_folder.h"
 
@@ -23,39 +24,10 @@
 
 namespace {
 
+using testing_support::NoDisplay;
+using testing_support::ProgramRun;
+
 using testing::HasSubstr;
-
-// Hides the display from this process for as long as it lives.
-class NoDisplay {
-public:
-    NoDisplay() {
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-            if (const char* v = std::getenv(name)) saved_.push_back({name, v});
-            unsetenv(name);
-        }
-    }
-    ~NoDisplay() {
-        for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
-    }
-
-private:
-    std::vector<std::pair<std::string, std::string>> saved_;
-};
-
-struct ProgramRun {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-ProgramRun moonfang(const std::vector<std::string>& args) {
-    const std::vector<std::string_view> words(args.begin(), args.end());
-    std::ostringstream out, err;
-    ProgramRun run;
-    run.exitCode = app::runCommandLine(words, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
 
 class ScreenshotTest : public ::testing::Test {
 protected:
@@ -77,21 +49,21 @@ protected:
 TEST_F(ScreenshotTest, WithoutADisplayScreenshotsFailAndSayWhy) {
     NoDisplay hidden;
     const std::string png = folder.file("menu.png");
-    const ProgramRun run = moonfang({"--headless", "--scenario", script("scene 1\nscreenshot " + png + "\n"), "--seed", "1"});
+    const ProgramRun run = testing_support::runMoonfang({"--headless", "--scenario", script("scene 1\nscreenshot " + png + "\n"), "--seed", "1"});
     EXPECT_EQ(run.exitCode, app::kExitFailed);
     EXPECT_THAT(run.out, HasSubstr("failed: screenshot " + png + ": no renderer: screenshots need a display"));
     EXPECT_THAT(run.out, HasSubstr("xvfb-run -a"));
     EXPECT_THAT(run.err, HasSubstr("no renderer for screenshots: there is no display"));
     EXPECT_FALSE(std::filesystem::exists(png));
 
-    const ProgramRun option = moonfang({"--headless", "--scenario", script("scene 1\n"), "--screenshot", png});
+    const ProgramRun option = testing_support::runMoonfang({"--headless", "--scenario", script("scene 1\n"), "--screenshot", png});
     EXPECT_EQ(option.exitCode, app::kExitFailed) << "the scenario passed but the picture was not taken";
     EXPECT_THAT(option.err, HasSubstr("no screenshot: no renderer"));
 }
 
 TEST_F(ScreenshotTest, WithoutADisplayThePlayerNamesTheHeadlessCommandAndPlaysTheDemo) {
     NoDisplay hidden;
-    const ProgramRun run = moonfang({"--seed", "1"});
+    const ProgramRun run = testing_support::runMoonfang({"--seed", "1"});
     EXPECT_EQ(run.exitCode, app::kExitPassed) << run.out << run.err;
     EXPECT_THAT(run.err, HasSubstr("there is no display"));
     EXPECT_THAT(run.err, HasSubstr("moonfang --headless --scenario FILE"));

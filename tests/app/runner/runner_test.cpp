@@ -2,6 +2,7 @@
 // with --store, the random seed it takes with --seed, and the menu demo it plays by default.
 
 #include "app/runner/runner.h"
+#include "support/program_run.h"
 
 #include "platform/store/temp_folder.h"
 
@@ -24,25 +25,13 @@
 
 namespace {
 
+using testing_support::NoDisplay;
+using testing_support::runMoonfang;
+using testing_support::ProgramRun;
+
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
-
-struct ProgramRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-ProgramRun runMoonfang(const std::vector<std::string>& args) {
-    const std::vector<std::string_view> words(args.begin(), args.end());
-    std::ostringstream out, err;
-    ProgramRun run;
-    run.exitCode = app::runCommandLine(words, out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
 
 class RunnerTest : public ::testing::Test {
 protected:
@@ -223,13 +212,10 @@ TEST_F(RunnerTest, ContentOptionReadsAnotherContentFolder) {
 
 TEST_F(RunnerTest, WithoutArgumentsTheMenuDemoPlays) {
     // With a display the program opens the game's window instead; this is the headless case.
-    std::vector<std::pair<std::string, std::string>> display;
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        if (const char* v = std::getenv(name)) display.emplace_back(name, v);
-        unsetenv(name);
-    }
-    const ProgramRun run = runMoonfang({});
-    for (const auto& [name, value] : display) setenv(name.c_str(), value.c_str(), 1);
+    const ProgramRun run = [] {
+        NoDisplay hidden;
+        return runMoonfang({});
+    }();
     EXPECT_EQ(run.exitCode, app::kExitPassed) << run.out << run.err;
     EXPECT_THAT(run.out, testing::StartsWith("Moonfang menu demo"));
     EXPECT_THAT(run.out, HasSubstr("menu_demo.scn:4: scene 0\n    journal: scene loaded 0\n"));
