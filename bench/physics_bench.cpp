@@ -9,30 +9,16 @@
 // step did real work; "allocs_per_step" counts operator new during the timed steps (Bullet
 // keeps its own pools and is not counted).
 
+#include "counting_new.h"
 #include "platform/object/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/runtime/engine.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<std::int64_t> g_allocations{0};
-}  // namespace
-
-// Kept out of line, so the compiler pairs these with each other and not with malloc.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -65,7 +51,7 @@ void BM_FixedStep500Colliders(benchmark::State& state) {
 
     double t = 0;
     ContactCounter::heard = 0;
-    const std::int64_t allocationsBefore = g_allocations.load();
+    const std::int64_t allocationsBefore = bench_support::allocations.load();
     for (auto _ : state) {
         t += 1.0 / 60;
         for (std::size_t i = 0; i < walkers.size(); ++i) {
@@ -76,7 +62,7 @@ void BM_FixedStep500Colliders(benchmark::State& state) {
     }
     const double steps = double(state.iterations());
     state.counters["contacts_per_step"] = benchmark::Counter(double(ContactCounter::heard) / steps);
-    state.counters["allocs_per_step"] = benchmark::Counter(double(g_allocations.load() - allocationsBefore) / steps);
+    state.counters["allocs_per_step"] = benchmark::Counter(double(bench_support::allocations.load() - allocationsBefore) / steps);
 }
 BENCHMARK(BM_FixedStep500Colliders)->Unit(benchmark::kMicrosecond);
 

@@ -7,28 +7,14 @@
 // "per_tween" is the frame's whole time divided by the tweens it played; "allocs_per_frame"
 // counts heap allocations during the timed frames (0 expected while no tween starts).
 
+#include "counting_new.h"
 #include "platform/runtime/engine.h"
 #include "platform/tween/tween.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<std::int64_t> g_allocations{0};
-}  // namespace
-
-// Kept out of line, so the compiler pairs these with each other and not with malloc.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -48,9 +34,9 @@ void BM_TweensPlaying(benchmark::State& state) {
     }
     engine.runFrames(2);
 
-    const std::int64_t allocationsBefore = g_allocations.load();
+    const std::int64_t allocationsBefore = bench_support::allocations.load();
     for (auto _ : state) engine.tick();
-    const std::int64_t allocations = g_allocations.load() - allocationsBefore;
+    const std::int64_t allocations = bench_support::allocations.load() - allocationsBefore;
     benchmark::DoNotOptimize(values.data());
     state.SetItemsProcessed(state.iterations() * count);
     state.counters["per_tween"] = benchmark::Counter(double(state.iterations()) * count,

@@ -2,6 +2,7 @@
 // and the --screenshot option write PNGs of the Screen's size, drawn in a hidden window;
 // the desktop player runs its frames in a window, reports their times and closes.
 
+#include "app/desktop/screenshot_fixture.h"
 #include "app/runner/runner.h"
 #include "support/program_run.h"
 
@@ -26,22 +27,7 @@ using testing_support::ProgramRun;
 
 using testing::HasSubstr;
 
-class ScreenshotTest : public ::testing::Test {
-protected:
-    ScreenshotTest() {
-        platform::Log::clear();
-        platform::Journal::clear();
-    }
-    ~ScreenshotTest() override { platform::Screen::setSize(platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight); }
-
-    std::string script(const std::string& text) {
-        const std::string path = folder.file("shots.scn");
-        platform::testing::writeBytes(path, text);
-        return path;
-    }
-
-    platform::testing::TempFolder folder;
-};
+using ScreenshotTest = testing_support::ScreenshotTest;
 
 TEST_F(ScreenshotTest, WithADisplayTheScenarioAndTheOptionWritePngsOfTheScreensSize) {
     if (const std::string problem = platform::Window::displayProblem(); !problem.empty())

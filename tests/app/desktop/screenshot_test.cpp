@@ -3,6 +3,7 @@
 // plays the menu demo. The desktop options are read and checked against the mode. (With a
 // display, screenshot_gl_test.cpp.)
 
+#include "app/desktop/screenshot_fixture.h"
 #include "app/runner/runner.h"
 #include "support/program_run.h"
 
@@ -29,22 +30,7 @@ using testing_support::ProgramRun;
 
 using testing::HasSubstr;
 
-class ScreenshotTest : public ::testing::Test {
-protected:
-    ScreenshotTest() {
-        platform::Log::clear();
-        platform::Journal::clear();
-    }
-    ~ScreenshotTest() override { platform::Screen::setSize(platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight); }
-
-    std::string script(const std::string& text) {
-        const std::string path = folder.file("shots.scn");
-        platform::testing::writeBytes(path, text);
-        return path;
-    }
-
-    platform::testing::TempFolder folder;
-};
+using ScreenshotTest = testing_support::ScreenshotTest;
 
 TEST_F(ScreenshotTest, WithoutADisplayScreenshotsFailAndSayWhy) {
     NoDisplay hidden;
