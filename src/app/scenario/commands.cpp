@@ -1,5 +1,7 @@
 #include "app/scenario/commands.h"
 
+#include "app/scenario/command_words.h"
+#include "app/scenario/input_commands.h"
 #include "app/scenario/script_error.h"
 #include "app/scenario/target.h"
 #include "app/scenario/value.h"
@@ -27,59 +29,6 @@
 
 namespace app {
 namespace {
-
-using Args = std::span<const Token>;
-
-// --- checking the words of a line ---
-
-void needWords(Args args, std::size_t min, std::size_t max, std::string_view what) {
-    if (args.size() < min) throw ScriptSyntaxError("missing " + std::string(what));
-    if (args.size() > max)
-        throw ScriptSyntaxError("unexpected '" + tokenSource(args[max]) + "' after the " + std::string(what));
-}
-
-const Token& word(Args args, std::size_t index) { return args[index]; }
-
-Target objectWord(const Token& token) {
-    Target target = parseTarget(token.text);
-    if (target.kind != Target::Kind::Object)
-        throw ScriptSyntaxError("expected an object path like @/Canvas/HUD, found '" + token.text + "'");
-    return target;
-}
-
-MemberTarget componentMemberWord(const Token& token) {
-    MemberTarget member = parseMemberTarget(token.text);
-    if (!member.target.isComponent())
-        throw ScriptSyntaxError("fields belong to components: expected @/Path:Type.field or @*Type.field, found '" +
-                                token.text + "'");
-    return member;
-}
-
-bool boolWord(const Token& token, std::string_view what) {
-    if (!token.quoted && token.text == "true") return true;
-    if (!token.quoted && token.text == "false") return false;
-    throw ScriptSyntaxError("expected true or false for " + std::string(what) + ", found '" + tokenSource(token) + "'");
-}
-
-int wholeWord(const Token& token, const char* what, long long min) {
-    const long long value = parseWholeNumber(token, what);
-    if (value < min || value > std::numeric_limits<int>::max())
-        throw ScriptSyntaxError(fmt::format("bad number '{}' for {} (from {} to {})", token.text, what, min,
-                                            std::numeric_limits<int>::max()));
-    return static_cast<int>(value);
-}
-
-double nonNegativeWord(const Token& token, const char* what) {
-    const double value = parseNumber(token, what);
-    if (value < 0) throw ScriptSyntaxError("bad number '" + token.text + "' for " + what + " (it cannot be negative)");
-    return value;
-}
-
-// Text for log and journal checks: "quoted text", or a single word.
-std::string textWord(const Token& token) {
-    if (!token.quoted && token.text.empty()) throw ScriptSyntaxError("missing text");
-    return token.text;
-}
 
 // --- running: finding types, fields and operations ---
 
@@ -520,6 +469,10 @@ const std::vector<CommandSpec>& commandTable() {
         {"press", "press @/Path", false, parsePress},
         {"toggle", "toggle @/Path on|off", false, parseToggle},
         {"contact", "contact enter|stay|exit @/Trigger @/Body", false, parseContact},
+        {"key", "key down|up KEY", false, parseKey},
+        {"hold", "hold KEY SECONDS", false, parseHold},
+        {"tap", "tap @/Path", false, parseTap},
+        {"walk", "walk @/Target SECONDS [within METRES] [run]", false, parseWalk},
         {"store set", "store set KEY int|float|string VALUE", false, parseStoreSet},
         {"expect active", "expect active @/Path true|false", true, parseExpectActive},
         {"expect text", "expect text @/Path \"TEXT\"", true, parseExpectText},

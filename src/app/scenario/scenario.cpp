@@ -1,5 +1,6 @@
 #include "app/scenario/scenario.h"
 
+#include "app/scenario/input_commands.h"
 #include "app/scenario/scenario_context.h"
 #include "app/scenario/script_error.h"
 
@@ -128,6 +129,7 @@ ScenarioResult runScenario(const Scenario& scenario, platform::Engine& engine, s
         return result;
     }
     result.ran = true;
+    ScenarioInput input(engine);
     ScenarioContext context(engine, out);
     std::size_t journalSeen = 0, logSeen = 0;
     for (const auto& step : scenario.steps()) {

@@ -38,16 +38,22 @@ void AnimalController::setStance(int id) {
         log::error("AnimalController on {}: stance {} refused (stance ids are 0 or more)", gameObject().name(), id);
         return;
     }
-    stance_ = id;
+    changeStance(id);
 }
 
 void AnimalController::toggleSneak() {
     if (stance_ == Sneak) {
-        stance_ = stanceBeforeSneak_;
+        changeStance(stanceBeforeSneak_);
     } else {
         stanceBeforeSneak_ = stance_;
-        stance_ = Sneak;
+        changeStance(Sneak);
     }
+}
+
+void AnimalController::changeStance(int id) {
+    const bool wasSneaking = stance_ == Sneak;
+    stance_ = id;
+    if (wasSneaking != (id == Sneak)) (wasSneaking ? onStand : onSneak).invoke(this);
 }
 
 bool AnimalController::isState(int id) { return (id >= Idle && id <= Slide) || id == Death; }
@@ -158,6 +164,8 @@ void AnimalController::registerType(Registry& registry) {
         .field("turnSpeed", &AnimalController::turnSpeed)
         .field("attackTime", &AnimalController::attackTime)
         .field("onDeath", &AnimalController::onDeath)
+        .field("onSneak", &AnimalController::onSneak)
+        .field("onStand", &AnimalController::onStand)
         .op("SetStance", &AnimalController::setStance)
         .op("ActivateState", &AnimalController::activateState)
         .op("Attack", &AnimalController::attack)

@@ -47,6 +47,8 @@ public:
     float turnSpeed = 540;    // degrees per second
     float attackTime = 0.35f; // how long the strike volume stays on
     EventList onDeath;        // raised when the animal enters the death state
+    EventList onSneak;        // raised when the animal goes into the sneak stance
+    EventList onStand;        // raised when it leaves the sneak stance
 
     int stance() const { return stance_; }
     // A stance id is 0 or more; a negative one is a logged error and the stance stays.
@@ -75,6 +77,7 @@ public:
 
 private:
     void setStrikeVolume(bool on);
+    void changeStance(int id);
 
     int stance_ = 0;
     int stanceBeforeSneak_ = 0;

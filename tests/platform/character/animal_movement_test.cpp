@@ -170,7 +170,10 @@ TEST_F(AnimalMovementTest, SpaceSwitchesTheStrikeVolumeOnForAMoment) {
     EXPECT_FALSE(wolf->attacking());
 }
 
-TEST_F(AnimalMovementTest, CSneaksAndBringsBackTheStanceBefore) {
+TEST_F(AnimalMovementTest, CSneaksAndBringsBackTheStanceBeforeTellingTheSceneEachTime) {
+    std::string heard;
+    wolf->onSneak.addListener([&heard](Component*) { heard += "sneak "; });
+    wolf->onStand.addListener([&heard](Component*) { heard += "stand "; });
     wolf->setStance(AnimalController::Lope);
     engine.runFrames(1);
     for (int expected : {1, 2, 1}) {
@@ -180,6 +183,12 @@ TEST_F(AnimalMovementTest, CSneaksAndBringsBackTheStanceBefore) {
         Input::setKey(Key::C, false);
         EXPECT_EQ(wolf->stance(), expected);
     }
+    EXPECT_EQ(heard, "sneak stand sneak ");
+    // A stance set by the level counts the same; one that changes nothing tells nothing.
+    wolf->setStance(AnimalController::Sneak);
+    wolf->setStance(AnimalController::Normal);
+    wolf->setStance(AnimalController::Lope);
+    EXPECT_EQ(heard, "sneak stand sneak stand ");
 }
 
 TEST_F(AnimalMovementTest, OnlyThePlayersWolfHearsTheControlsAndTheDeadDoNotMove) {
