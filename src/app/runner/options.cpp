@@ -35,6 +35,7 @@ std::string usageText() {
            "  moonfang --demo                    play the menu demo headless and show what happens\n"
            "  moonfang --headless --scenario FILE\n"
            "                                     run a scenario script against the game's content\n"
+           "  moonfang --watch --scenario FILE   run it in a window, drawing every frame, to watch\n"
            "  moonfang --help                    show this text\n"
            "options:\n"
            "  --size WxH       the window's size (default 1280x720), or a headless run's screen\n"
@@ -44,6 +45,7 @@ std::string usageText() {
            "  --frames N       close the window after N frames\n"
            "  --scene FILE     open this scene file of the content folder (demo/showcase.json)\n"
            "  --report-frame-times  print the median and 99th percentile frame time at the end\n"
+           "                   (of the player's frames, or of a watched scenario's)\n"
            "  --store PATH     use this store file (default: the player's own store in the window;\n"
            "                   headless, a fresh one, removed afterwards)\n"
            "  --dt SECONDS     the headless clock's frame (default 1/60)\n"
@@ -82,6 +84,7 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
         }
 
         if (arg == "--headless") headless = true;
+        else if (arg == "--watch") o.watch = true;
         else if (arg == "--demo") demo = true;
         else if (arg == "--help" || arg == "-h") help = true;
         else if (arg == "--scenario") {
@@ -129,10 +132,12 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
         return parsed;
     }
     if (scenario && demo) return fail("--scenario and --demo cannot be used together");
-    if (scenario && !headless) return fail("a scenario runs headless: add --headless");
+    if (headless && o.watch) return fail("a scenario runs either --headless or --watch, not both");
+    if (scenario && !headless && !o.watch) return fail("a scenario runs headless: add --headless (or --watch to see it)");
     if (headless && !scenario) return fail("--headless needs --scenario FILE");
+    if (o.watch && !scenario) return fail("--watch needs --scenario FILE");
     o.mode = scenario ? ProgramOptions::Mode::Scenario : demo ? ProgramOptions::Mode::Demo : ProgramOptions::Mode::Play;
-    if (o.mode != ProgramOptions::Mode::Play && (o.frames || o.reportFrameTimes || o.scene))
+    if (o.mode != ProgramOptions::Mode::Play && (o.frames || (o.reportFrameTimes && !o.watch) || o.scene))
         return fail(std::string(o.frames ? "--frames" : o.scene ? "--scene" : "--report-frame-times") +
                     " is for the desktop player");
     return parsed;

@@ -4,6 +4,8 @@
 //                                  the desktop player (the headless menu demo without a display)
 //   moonfang --demo [--dt SECONDS] [--seed N] [--content DIR] [--store PATH] [--audio openal|simulated]
 //   moonfang --headless --scenario FILE [--screenshot FILE] [--store PATH] [--dt SECONDS] [--seed N] ...
+//   moonfang --watch --scenario FILE [--size WxH] [--report-frame-times] ...
+//                                  the same run drawn in a window, a frame per displayed frame
 //   moonfang --help
 
 #include "platform/audio/audio_device.h"
@@ -37,6 +39,8 @@ struct ProgramOptions {
     // build list's first scene.
     std::optional<std::string> scene;
     bool reportFrameTimes = false;
+    // A scenario drawn in a visible window as it runs, so a person can watch it play.
+    bool watch = false;
 };
 
 struct ParsedOptions {

@@ -1,6 +1,8 @@
 #include "app/runner/runner.h"
 
 #include "app/desktop/desktop_player.h"
+#include "app/desktop/frame_times.h"
+#include "app/desktop/watched_window.h"
 #include "app/desktop/graphics_session.h"
 #include "app/game_registry.h"
 #include "app/scenario/scenario.h"
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <system_error>
 
@@ -114,7 +117,21 @@ int runHeadless(const ProgramOptions& options, const std::string& scenarioPath, 
     // Screenshots need a GL context: a hidden window when there is a display. Without one
     // the screenshot lines fail and say why.
     std::unique_ptr<GraphicsSession> graphics;
-    if (options.screenshot || scenarioTakesScreenshots(scenario)) {
+    if (options.watch) {
+        platform::WindowOptions shown;
+        if (options.width && options.height) {
+            shown.width = *options.width;
+            shown.height = *options.height;
+        }
+        std::string why;
+        graphics = GraphicsSession::open(shown, contentRoot, why);
+        if (!graphics) {
+            err << "moonfang: no window to watch the scenario in: " << why << '\n';
+            return kExitUsage;
+        }
+        const glm::ivec2 drawable = graphics->window().drawableSize();
+        platform::Screen::setSize(drawable.x, drawable.y);
+    } else if (options.screenshot || scenarioTakesScreenshots(scenario)) {
         platform::WindowOptions hidden;
         hidden.hidden = true;
         hidden.vsync = false;
@@ -129,16 +146,22 @@ int runHeadless(const ProgramOptions& options, const std::string& scenarioPath, 
     bool shotFailed = false;
     // The audio device is picked once, before the engine starts; without one that opens,
     // the run goes on silent.
-    platform::AudioDevice::install(platform::makeAudioDevice(options.audio));
+    const bool audible = options.audio == platform::AudioBackend::OpenAl || (options.watch && !options.audioGiven);
+    platform::AudioDevice::install(
+        platform::makeAudioDevice(audible ? platform::AudioBackend::OpenAl : platform::AudioBackend::Simulated));
+    FrameTimes frameTimes;
     {
         platform::Engine engine(std::make_unique<platform::FixedStepClock>(options.frameSeconds));
         registerGameComponents(engine.registry());
-        if (options.audio == platform::AudioBackend::OpenAl) platform::AudioListener::followMainCamera(engine);
+        if (audible) platform::AudioListener::followMainCamera(engine);
         if (options.content) engine.content().setRoot(*options.content);
         if (!engine.scenes().readBuildList()) err << "moonfang: " << lastLoggedError() << '\n';
         ScenarioOptions scenarioOptions;
         scenarioOptions.echo = echo;
+        std::optional<WatchedWindow> watched;
+        if (options.watch) watched.emplace(engine, graphics->window(), frameTimes);
         result = runScenario(scenario, engine, out, scenarioOptions);
+        watched.reset();
         if (options.screenshot) {
             std::string why;
             if (platform::saveScreenshot(engine, *options.screenshot, why)) out << "screenshot " << *options.screenshot << '\n';
@@ -150,6 +173,7 @@ int runHeadless(const ProgramOptions& options, const std::string& scenarioPath, 
         engine.shutdown();
     }
     platform::AudioDevice::install(nullptr);  // closes the device
+    if (options.watch && options.reportFrameTimes) out << frameTimes.report() << '\n';
     if (!result.ok() && !options.seed) out << "(random seed " << seed << "; repeat with --seed " << seed << ")\n";
     return result.ok() && !shotFailed ? kExitPassed : kExitFailed;
 }

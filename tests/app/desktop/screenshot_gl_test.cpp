@@ -68,4 +68,20 @@ TEST_F(ScreenshotTest, TheDesktopPlayerRunsItsFramesAndReportsTheirTimes) {
     EXPECT_THAT(missing.err, HasSubstr("the scene demo/nowhere.json cannot be opened"));
 }
 
+TEST_F(ScreenshotTest, AWatchedScenarioDrawsEachOfItsFramesInAWindow) {
+    if (const std::string problem = platform::Window::displayProblem(); !problem.empty())
+        GTEST_SKIP() << "no display: " << problem;
+    const std::string png = folder.file("menu.png");
+    const ProgramRun run = testing_support::runMoonfang({"--watch", "--scenario", script("scene 1\nframes 9\nexpect active @/Canvas true\n"),
+                                     "--size", "320x180", "--report-frame-times", "--screenshot", png, "--audio", "simulated",
+                                     "--seed", "1"});
+    ASSERT_EQ(run.exitCode, app::kExitPassed) << run.out << run.err;
+    EXPECT_THAT(run.out, HasSubstr("1 passed, 0 failed"));
+    // The scene's load frame and the nine after it, each drawn and shown.
+    EXPECT_THAT(run.out, testing::ContainsRegex("frame times over 1[0-9] frames: median [0-9.]+ ms"));
+    const auto picture = platform::loadTexture(png, "/");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 320) << "the window's size is the screen's";
+}
+
 }  // namespace

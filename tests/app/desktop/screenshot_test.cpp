@@ -71,6 +71,10 @@ TEST(ProgramOptionsTest, DesktopOptionsAreReadAndCheckedAgainstTheMode) {
         {{"--demo", "--frames", "5"}, "--frames is for the desktop player"},
         {{"--headless", "--scenario", "a.scn", "--report-frame-times"}, "--report-frame-times is for the desktop player"},
         {{"--headless", "--scenario", "a.scn", "--screenshot", "a.png"}, ""},
+        {{"--watch", "--scenario", "a.scn", "--report-frame-times", "--size", "800x600"}, ""},
+        {{"--watch", "--headless", "--scenario", "a.scn"}, "either --headless or --watch, not both"},
+        {{"--watch"}, "--watch needs --scenario FILE"},
+        {{"--watch", "--scenario", "a.scn", "--frames", "5"}, "--frames is for the desktop player"},
     };
     for (const auto& c : cases) {
         const auto parsed = app::parseOptions(c.args);

@@ -115,7 +115,7 @@ TEST_F(RunnerTest, BadCommandLineIsAUsageErrorAndRunsNothing) {
         {{"-x"}, "unknown option '-x'"},
         {{"walk.scn"}, "unexpected argument 'walk.scn'"},
         {{"--headless"}, "--headless needs --scenario FILE"},
-        {{"--scenario", good}, "a scenario runs headless: add --headless"},
+        {{"--scenario", good}, "a scenario runs headless: add --headless (or --watch to see it)"},
         {{"--demo", "--headless", "--scenario", good}, "--scenario and --demo cannot be used together"},
         {{"--headless", "--scenario"}, "option --scenario needs a value"},
         {{"--headless", "--scenario="}, "option --scenario needs a value"},
