@@ -1,6 +1,7 @@
 #include "platform/content/registry.h"
 
 #include "platform/anim/animator.h"
+#include "platform/anim/root_motion.h"
 #include "platform/physics/collider.h"
 #include "platform/input/joystick.h"
 #include "platform/render/camera.h"
@@ -96,6 +97,7 @@ Registry::Registry() {
         .op("Play", +[](Animator& a, std::string state) { a.play(state); })
         .op("SetTrigger", +[](Animator& a, std::string name) { a.setTrigger(name); })
         .op("ResetTrigger", +[](Animator& a, std::string name) { a.resetTrigger(name); });
+    RootMotion::registerType(*this);
 
     // Cameras.
     component<Camera>("Camera")
