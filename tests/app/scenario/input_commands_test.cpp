@@ -14,7 +14,7 @@
 namespace {
 
 using app_testing::ScenarioTest;
-using testing::HasSubstr;
+using app_testing::ScriptCase;
 
 // Counts the frames in which Space went down, and the frames it was held.
 struct SpaceWatcher : platform::Component {
@@ -61,13 +61,8 @@ protected:
     }
 };
 
-struct Case {
-    const char* script;
-    const char* failure;  // empty when the script holds
-};
-
 TEST_F(InputCommandsTest, PlayingCommandsGoThroughTheGameAndSayWhatStoodInTheWay) {
-    const Case cases[] = {
+    const ScriptCase cases[] = {
         // A key goes down in one frame only, and stays held until let go.
         {"key down Space\nframes 3\nexpect field @/Wolf:SpaceWatcher.presses 1\nexpect field @/Wolf:SpaceWatcher.heldFrames 3", ""},
         {"key down space\nkey up SPACE\nframes 2\nexpect field @/Wolf:SpaceWatcher.heldFrames 0", ""},
@@ -90,14 +85,7 @@ TEST_F(InputCommandsTest, PlayingCommandsGoThroughTheGameAndSayWhatStoodInTheWay
         SCOPED_TRACE(c.script);
         ASSERT_NE(engine.scenes().loadSceneNow("field.json"), nullptr);
         engine.tick();
-        const auto outcome = run(c.script);
-        ASSERT_TRUE(outcome.result.ran) << outcome.output;
-        if (*c.failure == '\0') {
-            EXPECT_TRUE(outcome.result.ok()) << outcome.output;
-        } else {
-            EXPECT_EQ(outcome.result.failed, 1) << outcome.output;
-            EXPECT_THAT(outcome.output, HasSubstr(c.failure));
-        }
+        app_testing::expectOutcome(run(c.script), c);
     }
 }
 
@@ -116,7 +104,7 @@ TEST_F(InputCommandsTest, WalkingIntoATriggerIsAContactOfThePhysicsWorld) {
 }
 
 TEST_F(InputCommandsTest, MalformedPlayingLinesAreRefused) {
-    const Case cases[] = {
+    const ScriptCase cases[] = {
         {"key sideways W", "expected down or up, found 'sideways'"},
         {"key down Banana", "expected a key name like W, Space or LeftShift, found 'Banana'"},
         {"key down", "missing key"},
@@ -130,9 +118,7 @@ TEST_F(InputCommandsTest, MalformedPlayingLinesAreRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
-        const auto outcome = run(c.script);
-        EXPECT_FALSE(outcome.result.ran);
-        EXPECT_THAT(outcome.output, HasSubstr(c.failure));
+        app_testing::expectRefused(run(c.script), c);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "support/engine_fixture.h"
 
+#include <gmock/gmock.h>
+
 #include "platform/store/store.h"
 
 #include <glm/vec3.hpp>
@@ -47,6 +49,29 @@ struct RunOutcome {
     app::ScenarioResult result;
     std::string output;
 };
+
+// A script and how it should end: `failure` empty when it holds, otherwise the one failed
+// line's message contains it.
+struct ScriptCase {
+    const char* script;
+    const char* failure;
+};
+
+inline void expectOutcome(const RunOutcome& outcome, const ScriptCase& c) {
+    ASSERT_TRUE(outcome.result.ran) << outcome.output;
+    if (*c.failure == '\0') {
+        EXPECT_TRUE(outcome.result.ok()) << outcome.output;
+    } else {
+        EXPECT_EQ(outcome.result.failed, 1) << outcome.output;
+        EXPECT_THAT(outcome.output, testing::HasSubstr(c.failure));
+    }
+}
+
+// A malformed script: nothing ran, and the error names the fault.
+inline void expectRefused(const RunOutcome& outcome, const ScriptCase& c) {
+    EXPECT_FALSE(outcome.result.ran);
+    EXPECT_THAT(outcome.output, testing::HasSubstr(c.failure));
+}
 
 class ScenarioTest : public testing_support::EngineTest {
 protected:

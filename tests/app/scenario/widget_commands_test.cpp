@@ -8,7 +8,7 @@
 namespace {
 
 using app_testing::ScenarioTest;
-using testing::HasSubstr;
+using app_testing::ScriptCase;
 
 class WidgetCommandsTest : public ScenarioTest {
 protected:
@@ -32,13 +32,8 @@ protected:
     }
 };
 
-struct Case {
-    const char* script;
-    const char* failure;  // empty when the script holds
-};
-
 TEST_F(WidgetCommandsTest, CommandsActOnTheWidgetsAndReportWhatIsWrong) {
-    const Case cases[] = {
+    const ScriptCase cases[] = {
         {"press @/Canvas/Start\nexpect active @/Door false", ""},
         {"press @/Canvas/Locked", "the Button on @/Canvas/Locked is not interactable"},
         {"press @/Canvas/Off", "the Button on @/Canvas/Off is disabled"},
@@ -61,19 +56,12 @@ TEST_F(WidgetCommandsTest, CommandsActOnTheWidgetsAndReportWhatIsWrong) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         ASSERT_NE(engine.scenes().loadSceneNow("menu.json"), nullptr);
-        const auto outcome = run(c.script);
-        ASSERT_TRUE(outcome.result.ran) << outcome.output;
-        if (*c.failure == '\0') {
-            EXPECT_TRUE(outcome.result.ok()) << outcome.output;
-        } else {
-            EXPECT_EQ(outcome.result.failed, 1) << outcome.output;
-            EXPECT_THAT(outcome.output, HasSubstr(c.failure));
-        }
+        app_testing::expectOutcome(run(c.script), c);
     }
 }
 
 TEST_F(WidgetCommandsTest, MalformedWidgetLinesAreRefused) {
-    const Case cases[] = {
+    const ScriptCase cases[] = {
         {"press", "missing object"},
         {"press @/Canvas/Start @/Door", "unexpected '@/Door'"},
         {"press @*Button", "expected an object path like @/Canvas/HUD"},
@@ -87,9 +75,7 @@ TEST_F(WidgetCommandsTest, MalformedWidgetLinesAreRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
-        const auto outcome = run(c.script);
-        EXPECT_FALSE(outcome.result.ran);
-        EXPECT_THAT(outcome.output, HasSubstr(c.failure));
+        app_testing::expectRefused(run(c.script), c);
     }
 }
 
