@@ -1,6 +1,8 @@
 #include "platform/content/registry.h"
 
 #include "platform/anim/animator.h"
+#include "platform/anim/pose_rig.h"
+#include "platform/anim/screen_fade.h"
 #include "platform/physics/collider.h"
 #include "platform/input/joystick.h"
 #include "platform/render/camera.h"
@@ -96,6 +98,15 @@ Registry::Registry() {
         .op("Play", +[](Animator& a, std::string state) { a.play(state); })
         .op("SetTrigger", +[](Animator& a, std::string name) { a.setTrigger(name); })
         .op("ResetTrigger", +[](Animator& a, std::string name) { a.resetTrigger(name); });
+    component<PoseRig>("PoseRig")
+        .field("motions", &PoseRig::motions)
+        .field("motion", &PoseRig::motion)
+        .field("strideLength", &PoseRig::strideLength)
+        .field("runSpeed", &PoseRig::runSpeed);
+    component<ScreenFade>("ScreenFade")
+        .field("fadeState", &ScreenFade::fadeState)
+        .field("fadeIn", &ScreenFade::fadeIn)
+        .field("fadeOut", &ScreenFade::fadeOut);
 
     // Cameras.
     component<Camera>("Camera")
