@@ -26,6 +26,8 @@
 
 namespace platform {
 
+class Registry;
+
 class PoseRig : public Component {
 public:
     // The motion of each animator state named here.
@@ -47,6 +49,7 @@ public:
     void lateUpdate() override;
 
 private:
+    friend class Registry;
     enum class Role { Body, Head, Tail, FrontLegs, BackLegs, Wing };
     struct Part {
         Ref<GameObject> object;

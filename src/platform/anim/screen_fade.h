@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class Registry;
+
 class ScreenFade : public Component {
 public:
     std::string fadeState = "CamFadeIn";
@@ -25,6 +27,7 @@ public:
     void lateUpdate() override;
 
 private:
+    friend class Registry;
     // Whether its animator and image are there; the first time they are not it warns.
     bool ready();
 

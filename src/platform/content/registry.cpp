@@ -102,11 +102,13 @@ Registry::Registry() {
         .field("motions", &PoseRig::motions)
         .field("motion", &PoseRig::motion)
         .field("strideLength", &PoseRig::strideLength)
-        .field("runSpeed", &PoseRig::runSpeed);
+        .field("runSpeed", &PoseRig::runSpeed)
+        .field("playing", &PoseRig::playing_);
     component<ScreenFade>("ScreenFade")
         .field("fadeState", &ScreenFade::fadeState)
         .field("fadeIn", &ScreenFade::fadeIn)
-        .field("fadeOut", &ScreenFade::fadeOut);
+        .field("fadeOut", &ScreenFade::fadeOut)
+        .field("alpha", &ScreenFade::alpha_);
 
     // Cameras.
     component<Camera>("Camera")
