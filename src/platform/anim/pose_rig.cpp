@@ -99,7 +99,8 @@ PoseMotion PoseRig::motionOfState(const std::string& state) {
 
 bool PoseRig::readDoing() {
     Doing& d = doing_;
-    const Doing before{d.source, d.state, d.stance, d.plays, {}};
+    const int source = d.source, state = d.state, stance = d.stance;
+    const unsigned plays = d.plays;
     bool stateChanged = false;
     if (const auto* controller = gameObject().getComponent<AnimalController>()) {
         d.source = FromController;
@@ -110,8 +111,8 @@ bool PoseRig::readDoing() {
         d.source = FromAnimator;
         d.state = d.stance = 0;
         d.plays = animator->playCount();
-        if (const std::string& state = animator->currentState(); state != d.animatorState) {
-            d.animatorState = state;
+        if (const std::string& now = animator->currentState(); now != d.animatorState) {
+            d.animatorState = now;
             stateChanged = true;
         }
     } else {
@@ -120,8 +121,8 @@ bool PoseRig::readDoing() {
         d.stance = 0;
         d.plays = 0;
     }
-    const bool changed = stateChanged || d.source != before.source || d.state != before.state ||
-                         d.stance != before.stance || d.plays != before.plays;
+    const bool changed =
+        stateChanged || d.source != source || d.state != state || d.stance != stance || d.plays != plays;
     if (changed && d.source == FromAnimator) animatorMotion_ = motionOfState(d.animatorState);
     return changed;
 }

@@ -66,7 +66,6 @@ private:
         int stance = 0;
         unsigned plays = 0;
         std::string animatorState;
-        bool operator==(const Doing&) const = default;
     };
 
     void measureSpeed(double seconds);
