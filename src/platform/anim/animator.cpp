@@ -37,6 +37,7 @@ void Animator::play(std::string_view state) {
     }
     current_ = std::string(state);
     played_ = true;
+    ++playCount_;
 }
 
 int Animator::getInteger(int id) const {

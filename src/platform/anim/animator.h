@@ -5,6 +5,8 @@
 // `defaultState`; with no states named, any name is accepted.
 //
 // The state is kept while the object is hidden: shown again, it is in the state it left.
+// Playing the current state again starts it over: playCount() tells each start apart, so
+// what follows the state (a model's pose, a screen fade) can begin again.
 //
 // Parameters live by id (stringToHash of the name); the name forms of the calls are the
 // same parameters.
@@ -29,6 +31,8 @@ public:
     void play(std::string_view state);
     const std::string& currentState() const;
     bool isInState(std::string_view state) const { return currentState() == state; }
+    // How many times play() has started a state (the default state before any play is 0).
+    unsigned playCount() const { return playCount_; }
     // Whether play() accepts the name.
     bool hasState(std::string_view state) const;
 
@@ -64,6 +68,7 @@ private:
 
     std::string current_;
     bool played_ = false;  // until the first play() the default state is current
+    unsigned playCount_ = 0;
     std::unordered_map<int, int> integers_;
     std::unordered_map<int, float> floats_;
     std::unordered_map<int, bool> bools_;

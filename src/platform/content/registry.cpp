@@ -1,7 +1,9 @@
 #include "platform/content/registry.h"
 
 #include "platform/anim/animator.h"
+#include "platform/anim/pose_rig.h"
 #include "platform/anim/root_motion.h"
+#include "platform/anim/screen_fade.h"
 #include "platform/physics/collider.h"
 #include "platform/input/joystick.h"
 #include "platform/render/camera.h"
@@ -97,6 +99,17 @@ Registry::Registry() {
         .op("Play", +[](Animator& a, std::string state) { a.play(state); })
         .op("SetTrigger", +[](Animator& a, std::string name) { a.setTrigger(name); })
         .op("ResetTrigger", +[](Animator& a, std::string name) { a.resetTrigger(name); });
+    component<PoseRig>("PoseRig")
+        .field("motions", &PoseRig::motions)
+        .field("motion", &PoseRig::motion)
+        .field("strideLength", &PoseRig::strideLength)
+        .field("runSpeed", &PoseRig::runSpeed)
+        .field("playing", &PoseRig::playing_);
+    component<ScreenFade>("ScreenFade")
+        .field("fadeState", &ScreenFade::fadeState)
+        .field("fadeIn", &ScreenFade::fadeIn)
+        .field("fadeOut", &ScreenFade::fadeOut)
+        .field("alpha", &ScreenFade::alpha_);
     RootMotion::registerType(*this);
 
     // Cameras.
