@@ -90,6 +90,7 @@ void registerScreens(platform::Registry& registry) {
     registry.component<FlashLoading>("FlashLoading")
         .field("delayTime", &FlashLoading::delayTime)
         .field("sceneNoToLoad", &FlashLoading::sceneNoToLoad)
+        .field("progressBar", &FlashLoading::progressBar)
         .op("WaitForFlashLoading", &FlashLoading::WaitForFlashLoading);
 }
 

@@ -1,8 +1,10 @@
 #include "app/desktop/desktop_player.h"
 
+#include "app/desktop/advert_overlay.h"
 #include "app/desktop/focus_pause.h"
 #include "app/desktop/frame_times.h"
 #include "app/desktop/graphics_session.h"
+#include "app/desktop/player_frame.h"
 #include "app/game_registry.h"
 #include "app/runner/runner.h"
 
@@ -77,6 +79,8 @@ std::optional<int> runDesktopPlayer(const ProgramOptions& options, std::ostream&
                 engine.scenes().loadScene(0);
             }
             platform::Input::reset();
+            // Presses reach the adverts first; what an advert takes never reaches the game.
+            platform::Input::setPressFilter(pressAdvertOverlay);
             FocusPause focus;
             for (int frame = 0; exitCode == kExitPassed && (!options.frames || frame < *options.frames); ++frame) {
                 const auto started = std::chrono::steady_clock::now();
@@ -89,7 +93,7 @@ std::optional<int> runDesktopPlayer(const ProgramOptions& options, std::ostream&
                 }
                 if (events.focusLost) focus.focusLost(engine);
                 if (events.focusGained) focus.focusGained();
-                engine.tick();
+                runPlayerFrame(engine);
                 window.swapBuffers();
                 frameTimes.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
                 if (engine.quitRequested()) break;
@@ -102,6 +106,7 @@ std::optional<int> runDesktopPlayer(const ProgramOptions& options, std::ostream&
                     exitCode = kExitFailed;
                 }
             }
+            platform::Input::setPressFilter(nullptr);
             engine.removePhaseHook(hook);
         }
         engine.shutdown();

@@ -1,5 +1,7 @@
 #include "app/desktop/graphics_session.h"
 
+#include "app/desktop/advert_overlay.h"
+
 #include "platform/log/log.h"
 #include "platform/render/graphics_device.h"
 
@@ -27,6 +29,8 @@ std::unique_ptr<GraphicsSession> GraphicsSession::open(const platform::WindowOpt
         error = lines.size() > logged ? lines.back().text : "the renderer cannot start on this OpenGL context";
         return nullptr;
     }
+    // Every frame it draws, screenshots too, shows the adverts over the game.
+    device->setOverlaySource(advertOverlayParts);
     platform::GraphicsDevice::install(std::move(device));
     return session;
 }

@@ -55,7 +55,8 @@ Registry::Registry() {
     // Screen layout and widgets.
     component<ui::Canvas>("Canvas")
         .field("referenceResolution", &ui::Canvas::referenceResolution)
-        .field("matchWidthOrHeight", &ui::Canvas::matchWidthOrHeight);
+        .field("matchWidthOrHeight", &ui::Canvas::matchWidthOrHeight)
+        .field("sortingOrder", &ui::Canvas::sortingOrder);
     component<ui::RectTransform>("RectTransform")
         .field("anchorMin", &ui::RectTransform::anchorMin)
         .field("anchorMax", &ui::RectTransform::anchorMax)

@@ -28,12 +28,29 @@ struct State {
     float freeDragX = 0;  // sideways pointer movement no widget holds, this frame
     std::vector<Touch> touches;
     std::set<std::string, std::less<>> unknownAxes;
+    std::set<int> pressesTaken;  // pointers whose press the filter took, until released
 };
+
+
 
 State& state() {
     static State s;
     return s;
 }
+
+Input::PressFilter& pressFilter() {
+    static Input::PressFilter filter;
+    return filter;
+}
+
+// True when the filter takes a press at this point; the pointer is then its until let go.
+bool takenByFilter(int id, glm::vec2 position) {
+    if (!pressFilter() || !pressFilter()(position)) return false;
+    state().pressesTaken.insert(id);
+    return true;
+}
+
+bool isTaken(int id) { return state().pressesTaken.count(id) != 0; }
 
 std::size_t index(Key k) { return std::min(static_cast<std::size_t>(k), kKeys - 1); }
 std::size_t index(GamepadButton b) { return std::min(static_cast<std::size_t>(b), kButtons - 1); }
@@ -144,7 +161,12 @@ void Input::setMouseButton(int button, bool down) {
     if (button < 0 || button >= 3) return;
     State& s = state();
     const auto i = static_cast<std::size_t>(button);
+    if (button == 0 && isTaken(0)) {  // the filter's press: only its release matters
+        if (!down) s.pressesTaken.erase(0);
+        return;
+    }
     if (s.mouse[i] == down) return;
+    if (button == 0 && down && takenByFilter(0, s.mousePosition)) return;
     s.mouse[i] = down;
     if (down) s.mouseDown[i] = true;
     if (button == 0) {
@@ -155,6 +177,8 @@ void Input::setMouseButton(int button, bool down) {
 
 void Input::pointerDown(int id, glm::vec2 position) {
     State& s = state();
+    // The mouse's own press was offered to the filter when its button went down.
+    if (isTaken(id) || (id != 0 && takenByFilter(id, position))) return;
     if (Touch* t = findTouch(id)) {
         t->position = position;
     } else {
@@ -164,6 +188,7 @@ void Input::pointerDown(int id, glm::vec2 position) {
 }
 
 void Input::pointerMove(int id, glm::vec2 position) {
+    if (isTaken(id)) return;
     Touch* t = findTouch(id);
     if (!t) return;
     const glm::vec2 delta = position - t->position;
@@ -175,10 +200,13 @@ void Input::pointerMove(int id, glm::vec2 position) {
 
 void Input::pointerUp(int id, glm::vec2 position) {
     State& s = state();
+    if (s.pressesTaken.erase(id) != 0) return;
     if (!findTouch(id)) return;
     if (Engine* engine = Engine::currentOrNull()) PointerRouter::pointerUp(*engine, id, position);
     std::erase_if(s.touches, [id](const Touch& t) { return t.id == id; });
 }
+
+void Input::setPressFilter(PressFilter filter) { pressFilter() = std::move(filter); }
 
 void Input::reset() {
     State& s = state();

@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,12 @@ public:
     static void pointerUp(int id, glm::vec2 position);
     // Lets go of everything: keys, buttons, sticks, pointers (a lost focus, a new test).
     static void reset();
+
+    // Something drawn over the game (an advert) that sees each press first: when it
+    // returns true the press is its own — the pointer, its moves and its release never
+    // reach the game or its widgets. None by default; an empty function removes it.
+    using PressFilter = std::function<bool(glm::vec2 screenPoint)>;
+    static void setPressFilter(PressFilter filter);
 };
 
 }  // namespace platform

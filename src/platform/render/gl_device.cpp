@@ -589,6 +589,12 @@ void OpenGlDevice::drawFrame(Engine& engine, int width, int height) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // What lies over the game (adverts) comes last, over the whole UI.
+    for (const ScreenOverlayPart& part : overlayParts(width, height)) {
+        if (part.color.a > 0) ui.addQuad(part.rect, part.color);
+        if (font_ && !part.text.empty())
+            ui.addCentredText(part.text, part.textColor, static_cast<float>(part.fontSize), part.rect, *font_);
+    }
     drawUi(ui, glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
     glDisable(GL_BLEND);
     glBindVertexArray(0);

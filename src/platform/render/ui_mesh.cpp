@@ -142,7 +142,17 @@ void UiMesh::addText(const ui::Text& text, const ui::Rect& box, float scale, con
     base.size = static_cast<float>(std::max(text.fontSize, 1));
     auto runs = parseRichText(text.text(), base, text.richText);
     for (TextRun& run : runs) run.style.size *= scale;
-    const TextLayout layout = layoutText(runs, box, text.alignment, font);
+    addGlyphs(layoutText(runs, box, text.alignment, font), font);
+}
+
+void UiMesh::addCentredText(const std::string& text, glm::vec4 color, float size, const ui::Rect& box, const Font& font) {
+    TextStyle base;
+    base.color = color;
+    base.size = std::max(size, 1.0f);
+    addGlyphs(layoutText(parseRichText(text, base, false), box, ui::TextAlignment::MiddleCenter, font), font);
+}
+
+void UiMesh::addGlyphs(const TextLayout& layout, const Font& font) {
     for (const PlacedGlyph& g : layout.glyphs) {
         Font::Quad q;
         if (!font.quad(g.codepoint, g.style, q)) continue;

@@ -15,12 +15,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
 
 class Engine;
 class Font;
+struct TextLayout;
 namespace ui {
 class Text;
 }
@@ -50,6 +52,8 @@ struct UiMesh {
     void addRadial(const ui::Rect& rect, glm::vec4 color, float amount, UiFill fill = UiFill::Solid, float radius = 0);
     // A label's text laid out in box; `scale` multiplies its font size (canvas scale).
     void addText(const ui::Text& text, const ui::Rect& box, float scale, const Font& font);
+    // A plain line (no style tags) of that size and colour, centred in box.
+    void addCentredText(const std::string& text, glm::vec4 color, float size, const ui::Rect& box, const Font& font);
     bool empty() const { return indices.empty(); }
 
     // Where the last opaque flat quad that covers the whole area starts in `indices`, if
@@ -59,6 +63,7 @@ struct UiMesh {
     bool dropHiddenUnder(const ui::Rect& area);
 
 private:
+    void addGlyphs(const TextLayout& layout, const Font& font);
     struct OpaqueQuad {
         std::size_t firstIndex;
         ui::Rect rect;

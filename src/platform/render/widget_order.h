@@ -1,7 +1,9 @@
 #pragma once
 // Widget order: every shown object under a Canvas in the loaded scenes, in the order the
-// UI is drawn — scene by scene, each canvas's tree depth first, a parent before its
-// children, children in order — with its rectangle on the Screen. What comes later is on
+// UI is drawn — canvas by canvas in their sortingOrder (lowest first; canvases of the same
+// order scene by scene, in the order they come in their scenes), each canvas's tree depth
+// first, a parent before its children, children in order — with its rectangle on the
+// Screen. A canvas inside another canvas draws with the outer one. What comes later is on
 // top: drawing walks the list forwards, pointer hits walk it backwards.
 
 #include "platform/ui/rect.h"

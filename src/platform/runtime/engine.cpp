@@ -7,6 +7,7 @@
 #include "platform/scenes/scene.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/tween/tween_system.h"
+#include "platform/ui/layout_sync.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,10 +90,23 @@ void Engine::tick() {
     scheduler_.runDue();
     runPhaseHooks(FramePhase::Tweens);
     runFrameList(kLateList);
+    ui::syncLayoutTransforms(*this);  // widgets moved this frame are drawn where they went
     runPhaseHooks(FramePhase::Render);
     destroyPending();
     compactFrameLists();
 
+    inFrame_ = false;
+}
+
+void Engine::tickPaused() {
+    unscaledDeltaTime_ = clock_->tick();
+    unscaledTime_ += unscaledDeltaTime_;
+    deltaTime_ = 0;
+    ++frameCount_;
+    inFrame_ = true;
+    ui::syncLayoutTransforms(*this);
+    runPhaseHooks(FramePhase::Render);
+    destroyPending();
     inFrame_ = false;
 }
 
@@ -237,6 +251,9 @@ void Engine::deactivateComponent(Component& c, bool objectHidden) {
 }
 
 void Engine::bringToLife(const std::vector<GameObject*>& inFileOrder) {
+    // Widgets wake already in place: their Transforms stand where the layout puts them.
+    for (GameObject* o : inFileOrder)
+        if (!o->parent_ || o->parent_->live_) ui::syncLayoutTransforms(*o);  // the tops of what was built
     for (GameObject* o : inFileOrder) o->live_ = true;
     for (GameObject* o : inFileOrder) {
         if (o->activeInHierarchy_ || !o->activeSelf_ || o->destroyRequested_) continue;

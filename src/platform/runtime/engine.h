@@ -57,6 +57,11 @@ public:
 
     // --- frames ---
     void tick();
+    // A frame of a paused game (a phone under a full-screen advert): the clock's unscaled
+    // time goes on and the render phase runs (the picture, the advert networks), but game
+    // time stands still and nothing of the game runs — no loads, steps, starts, updates,
+    // routines, delayed calls, tweens or main-thread work.
+    void tickPaused();
     void runFrames(int count);
     // Runs frames until at least this much unscaled time has passed (headless).
     void advance(double seconds);

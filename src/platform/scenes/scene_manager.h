@@ -55,6 +55,12 @@ public:
     Scene* sceneByBuildIndex(int buildIndex) const;
     // Loaded scenes in load order, then the scene of objects kept across loads.
     std::vector<Scene*> loadedScenes() const;
+    // The same scenes, in the same order, without making a list (for every-frame work).
+    template <class Visit>
+    void forEachLoadedScene(Visit&& visit) const {
+        for (const auto& scene : scenes_) visit(*scene);
+        visit(const_cast<Scene&>(kept_));
+    }
     std::vector<Scene*> allScenes() const { return loadedScenes(); }
     Scene& sceneForNewObjects();
     Scene& keptScene() { return kept_; }

@@ -3,6 +3,8 @@
 // its reference resolution and scaled to the Screen: matchWidthOrHeight 0 scales by the
 // width ratio, 1 by the height ratio, and values between blend the two (logarithmically),
 // so a screen of another shape gets a canvas that is wider or taller than the reference.
+// Canvases draw in sortingOrder, higher on top; canvases of the same order draw in scene
+// order.
 
 #include "platform/object/component.h"
 #include "platform/ui/rect.h"
@@ -15,6 +17,7 @@ class Canvas : public Component {
 public:
     glm::vec2 referenceResolution{1920, 1080};
     float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0;
 
     // Screen pixels per canvas unit on the current Screen (1 when the reference resolution
     // is not a positive size, which is logged as an error).

@@ -85,3 +85,36 @@ TEST_F(ScreenshotTest, AWatchedScenarioDrawsEachOfItsFramesInAWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+bool near(const std::uint8_t* pixel, int r, int g, int b) {
+    return std::abs(pixel[0] - r) <= 12 && std::abs(pixel[1] - g) <= 12 && std::abs(pixel[2] - b) <= 12;
+}
+
+std::string rgb(const std::uint8_t* p) {
+    return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]);
+}
+
+// Half-way through the first loading screen's wait its bar is half full, and the test
+// banner the adverts manager shows is drawn over the top of the screen.
+TEST_F(ScreenshotTest, TheLoadingBarFillsOverTheWaitUnderTheBanner) {
+    if (const std::string problem = platform::Window::displayProblem(); !problem.empty())
+        GTEST_SKIP() << "no display: " << problem;
+    const std::string png = folder.file("loading.png");
+    const ProgramRun run = testing_support::runMoonfang(
+        {"--headless", "--scenario", script("scene 0\nstep 5\nscreenshot " + png + "\n"), "--size", "960x540", "--seed", "1"});
+    ASSERT_EQ(run.exitCode, app::kExitPassed) << run.out << run.err;
+    const auto picture = platform::loadTexture(png, "/");
+    ASSERT_TRUE(picture);
+    // The bar: 360 pixels wide from x = 300, centred 65 pixels below the middle.
+    const int barRow = 270 + 65;
+    EXPECT_TRUE(near(picture->at(340, barRow), 0xe8, 0xb4, 0x5a)) << rgb(picture->at(340, barRow));
+    EXPECT_TRUE(near(picture->at(440, barRow), 0xe8, 0xb4, 0x5a)) << rgb(picture->at(440, barRow));
+    EXPECT_TRUE(near(picture->at(620, barRow), 0x3a, 0x33, 0x2b)) << "the rest is the empty track: " << rgb(picture->at(620, barRow));
+    // The banner strip along the top edge.
+    EXPECT_TRUE(near(picture->at(330, 4), 242, 217, 77)) << rgb(picture->at(330, 4));
+    EXPECT_FALSE(near(picture->at(330, 120), 242, 217, 77)) << "below the banner is the loading screen";
+}
+
+}  // namespace

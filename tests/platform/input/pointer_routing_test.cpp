@@ -163,3 +163,49 @@ TEST_F(PointerRoutingTest, TheJoystickDrivesTheAxesWhileHeld) {
 }
 
 }  // namespace
+
+namespace {
+
+// Something over the game (an advert) sees presses first; what it takes never reaches the
+// widgets, nor the game's own reading of the mouse and touches — up to the release.
+TEST_F(PointerRoutingTest, APressFilterTakesItsPressesAwayFromTheGame) {
+    auto& start = button("Start", 500, 500);
+    int clicks = 0;
+    start.onClick.addListener([&](platform::Component*) { ++clicks; });
+    Input::setPressFilter([](glm::vec2 at) { return at.y > 400; });  // a strip over the top
+
+    Input::moveMouse({500, 500});
+    Input::setMouseButton(0, true);
+    EXPECT_FALSE(Input::getMouseButtonDown(0));
+    EXPECT_TRUE(Input::touches().empty());
+    Input::moveMouse({500, 380});  // dragged off the strip, still held
+    Input::setMouseButton(0, false);
+    EXPECT_EQ(clicks, 0);
+
+    Input::pointerDown(3, {500, 520});  // a finger on the strip
+    Input::pointerMove(3, {510, 520});
+    Input::pointerUp(3, {510, 520});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(Input::touches().empty());
+
+    Input::setPressFilter(nullptr);
+    Input::moveMouse({500, 500});
+    Input::setMouseButton(0, true);
+    EXPECT_TRUE(Input::getMouseButtonDown(0));
+    Input::setMouseButton(0, false);
+    EXPECT_EQ(clicks, 1) << "without the filter the same press clicks";
+}
+
+TEST_F(PointerRoutingTest, PressesTheFilterLeavesGoToTheGame) {
+    auto& start = button("Start", 500, 300);
+    int clicks = 0;
+    start.onClick.addListener([&](platform::Component*) { ++clicks; });
+    Input::setPressFilter([](glm::vec2 at) { return at.y > 400; });
+    Input::pointerDown(2, {500, 300});
+    EXPECT_EQ(Input::touches().size(), 1u);
+    Input::pointerUp(2, {500, 300});
+    EXPECT_EQ(clicks, 1);
+    Input::setPressFilter(nullptr);
+}
+
+}  // namespace
