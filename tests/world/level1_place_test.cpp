@@ -102,12 +102,26 @@ TEST_F(LevelOnePlaceTest, EveryStageIsSeenThroughItsOwnCamera) {
         int index;
         const char* camera;
     };
-    for (const Stage stage : {Stage{1, "Stages/Valley/Camera"}, Stage{2, "Stages/DucksRise/Camera"},
-                              Stage{3, "Stages/Feast/Camera"}, Stage{1, "Stages/Valley/Camera"}}) {
+    for (const Stage stage : {Stage{1, "PlayCamera"}, Stage{2, "Stages/DucksRise/Camera"},
+                              Stage{3, "Stages/Feast/Camera"}, Stage{1, "PlayCamera"}}) {
         WolfLevel_1::Instance->ScreenFadeIN(stage.index);
         engine.advance(0.6);
         EXPECT_EQ(mainCamera(), cameraOf(stage.camera)) << stage.index;
     }
+}
+
+TEST_F(LevelOnePlaceTest, AWolfWalkedDuringTheIntroIsStillFollowedFromBehindInPlay) {
+    load(0);
+    const glm::vec3 offset = wolf().position() - at("PlayCamera").transform().position();
+    hold(platform::Key::A, 1.5);
+    WolfLevel_1::Instance->ScreenFadeIN(1);
+    engine.advance(0.6);
+    ASSERT_EQ(mainCamera(), cameraOf("PlayCamera"));
+    const glm::vec3 now = wolf().position() - mainCamera()->transform().position();
+    EXPECT_NEAR(glm::length(now), glm::length(offset), 1e-3) << "the same distance it started at";
+    EXPECT_NEAR(now.y, offset.y, 1e-3);
+    EXPECT_GT(wolfOnScreen().x, 0.3f);
+    EXPECT_LT(wolfOnScreen().x, 0.7f);
 }
 
 TEST_F(LevelOnePlaceTest, TheOtherLevelsAreSeenThroughTheGameplaySceneCamera) {
