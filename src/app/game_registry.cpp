@@ -7,6 +7,7 @@
 #include "missions/register_components.h"
 #include "platform/content/registry.h"
 #include "shop/register_components.h"
+#include "world/register_components.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ void registerGameComponents(platform::Registry& registry) {
     game::level::registerComponents(registry);
     game::missions::registerComponents(registry);
     game::shop::registerComponents(registry);
+    game::world::registerComponents(registry);
 }
 
 }  // namespace app

@@ -117,7 +117,8 @@ Registry::Registry() {
     component<Camera>("Camera")
         .field("fieldOfView", &Camera::fieldOfView)
         .field("nearClip", &Camera::nearClip)
-        .field("farClip", &Camera::farClip);
+        .field("farClip", &Camera::farClip)
+        .field("depth", &Camera::depth);
 
     // What the world looks like: shapes with materials, terrain, lines, the sun and the sky.
     component<Renderer>("Renderer")

@@ -23,10 +23,11 @@ Ref<Camera> Camera::main() {
 }
 
 Ref<Camera> Camera::main(Engine& engine) {
+    Camera* best = nullptr;
     for (GameObject* object : engine.findAllWithTag("MainCamera"))
         for (Camera* camera : object->getComponents<Camera>())
-            if (camera->isActiveAndEnabled()) return Ref<Camera>(camera);
-    return {};
+            if (camera->isActiveAndEnabled() && (!best || camera->depth > best->depth)) best = camera;
+    return best ? Ref<Camera>(best) : Ref<Camera>();
 }
 
 float Camera::aspect() const { return Screen::aspect(); }

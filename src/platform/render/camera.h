@@ -23,9 +23,13 @@ public:
     float fieldOfView = 60;  // vertical, degrees; used within 0.00001 to 179
     float nearClip = 0.3f;
     float farClip = 1000;
+    // Among the main-camera candidates the highest depth wins: a stage of a level that
+    // brings its own view outranks the scene's standing camera while it is shown.
+    float depth = 0;
 
-    // The first camera that is enabled on an active object tagged "MainCamera" in the
-    // loaded scenes (in scene and file order), or an empty reference.
+    // Of the cameras that are enabled on active objects tagged "MainCamera" in the loaded
+    // scenes, the one of the highest depth (the first in scene and file order among equals),
+    // or an empty reference.
     static Ref<Camera> main();
     static Ref<Camera> main(Engine& engine);
 

@@ -133,16 +133,34 @@ TEST_F(CameraTest, MainCameraIsTheFirstEnabledCameraOnAnActiveMainCameraObject) 
     (void)minimap;
 }
 
+TEST_F(CameraTest, TheDeepestCandidateIsTheMainCameraAndTiesGoToTheFirst) {
+    Camera& standing = cameraAt({0, 4, -9}, {20, 0, 0});
+    Camera& stageA = cameraAt({0, 2, 0}, {0, 0, 0});
+    Camera& stageB = cameraAt({0, 2, 0}, {0, 0, 0});
+    stageA.depth = 1;
+    stageB.depth = 1;
+    EXPECT_EQ(Camera::main(), &stageA) << "a stage's view outranks the standing camera; the first of equals wins";
+
+    stageA.gameObject().setActive(false);
+    EXPECT_EQ(Camera::main(), &stageB);
+    stageB.setEnabled(false);
+    EXPECT_EQ(Camera::main(), &standing) << "with no stage view shown the standing camera is back";
+
+    standing.depth = -2;
+    EXPECT_EQ(Camera::main(), &standing) << "a lone candidate is the main camera whatever its depth";
+}
+
 TEST_F(CameraTest, CameraFieldsComeFromTheScene) {
     writeContent("scene.json", R"({"objects": [
       {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 3, -8]},
-       "components": [{"type": "Camera", "fields": {"fieldOfView": 56.25, "nearClip": 0.1, "farClip": 500}}]}]})");
+       "components": [{"type": "Camera", "fields": {"fieldOfView": 56.25, "nearClip": 0.1, "farClip": 500, "depth": 3}}]}]})");
     ASSERT_NE(engine.scenes().loadSceneNow("scene.json"), nullptr);
     platform::Ref<Camera> main = Camera::main();
     ASSERT_TRUE(main);
     EXPECT_EQ(main->fieldOfView, 56.25f);
     EXPECT_EQ(main->nearClip, 0.1f);
     EXPECT_EQ(main->farClip, 500.0f);
+    EXPECT_EQ(main->depth, 3.0f);
     EXPECT_NEAR(main->worldToScreenPoint({0, 3, 2}).y, 540, 0.01);
 }
 
