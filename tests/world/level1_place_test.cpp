@@ -155,6 +155,29 @@ TEST_F(LevelOnePlaceTest, HoldingRightCurvesTheWolfRoundGentlyWithTheWolfInView)
     EXPECT_GT(walk.screenMargin, 0.15f);
 }
 
+TEST_F(LevelOnePlaceTest, HoldingBackTurnsTheWolfRoundAndTheCameraSwingsSmoothlyBehindIt) {
+    play();
+    engine.advance(4);
+    const glm::vec3 facing = wolf().forward();
+    platform::Input::setKey(platform::Key::S, true);
+    float lastYaw = yawOf(mainCamera()->transform());
+    int turnsOneWay = 0, turnsTheOther = 0;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        engine.tick();
+        const float yaw = yawOf(mainCamera()->transform());
+        const float step = std::remainder(yaw - lastYaw, 360.0f);
+        lastYaw = yaw;
+        if (step > 0.01f) ++turnsOneWay;
+        if (step < -0.01f) ++turnsTheOther;
+    }
+    platform::Input::setKey(platform::Key::S, false);
+    EXPECT_LT(glm::dot(wolf().forward(), facing), -0.95f) << "the wolf walks back the way it faced";
+    EXPECT_EQ(std::min(turnsOneWay, turnsTheOther), 0) << "the camera swings one way, it does not shake";
+    const glm::vec3 behind = mainCamera()->transform().position() - wolf().position();
+    EXPECT_LT(glm::dot(glm::normalize(glm::vec3(behind.x, 0, behind.z)), wolf().forward()), -0.9f)
+        << "and ends up behind the wolf";
+}
+
 TEST_F(LevelOnePlaceTest, TheTreesKeepClearOfTheMarksTheCoinsAndThePond) {
     load(0);
     EXPECT_EQ(at("World/TreesSouth").transform().childCount() + at("World/TreesWest").transform().childCount(), 30u)

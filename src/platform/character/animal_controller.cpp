@@ -114,6 +114,7 @@ void AnimalController::drive(glm::vec2 axes, bool run, double seconds) {
     if (glm::length(axes) > 1) axes = glm::normalize(axes);
     if (glm::length(axes) < 1e-3f) {
         if (state_ == Locomotion) state_ = Idle;
+        backAheadHeld_ = false;
         return;
     }
 
@@ -122,6 +123,17 @@ void AnimalController::drive(glm::vec2 axes, bool run, double seconds) {
     if (Camera* camera = Camera::main(engine()).get()) {
         const glm::vec3 f = camera->transform().forward();
         if (glm::length(glm::vec2(f.x, f.z)) > 1e-4f) ahead = glm::normalize(glm::vec3(f.x, 0, f.z));
+    }
+    // Pushed back, the wolf turns round and walks toward the camera. Read afresh each frame,
+    // "back" would follow a camera swinging round behind the wolf and flip the wolf to and
+    // fro; so while the stick stays back (within 45 degrees) it keeps the camera's ahead of
+    // the moment it was pushed there.
+    if (axes.y < 0 && std::abs(axes.x) < -axes.y) {
+        if (!backAheadHeld_) backAhead_ = ahead;
+        backAheadHeld_ = true;
+        ahead = backAhead_;
+    } else {
+        backAheadHeld_ = false;
     }
     const glm::vec3 right = glm::cross(glm::vec3(0, 1, 0), ahead);
     const glm::vec3 heading = right * axes.x + ahead * axes.y;

@@ -84,6 +84,8 @@ private:
     int state_ = Idle;
     bool attacking_ = false;
     bool strikeWasHidden_ = false;
+    bool backAheadHeld_ = false;
+    glm::vec3 backAhead_{0, 0, 1};
 };
 
 }  // namespace platform
