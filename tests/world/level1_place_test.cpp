@@ -110,10 +110,12 @@ TEST_F(LevelOnePlaceTest, EveryStageIsSeenThroughItsOwnCamera) {
     }
 }
 
-TEST_F(LevelOnePlaceTest, AWolfWalkedDuringTheIntroIsStillFollowedFromBehindInPlay) {
+TEST_F(LevelOnePlaceTest, TheWolfWaitsThroughTheIntroAndIsFollowedFromBehindInPlay) {
     load(0);
     const glm::vec3 offset = wolf().position() - at("PlayCamera").transform().position();
+    const glm::vec3 start = wolf().position();
     hold(platform::Key::A, 1.5);
+    EXPECT_EQ(wolf().position(), start) << "the movement controls are hidden during the talk";
     WolfLevel_1::Instance->ScreenFadeIN(1);
     engine.advance(0.6);
     ASSERT_EQ(mainCamera(), cameraOf("PlayCamera"));

@@ -160,6 +160,10 @@ void AnimalController::drive(glm::vec2 axes, bool run, double seconds) {
 
 void AnimalController::update() {
     if (!gameObject().compareTag("PlayerWolf")) return;
+    if (const GameObject* shown = controls.get(); shown != nullptr && !shown->activeInHierarchy()) {
+        drive({0, 0}, false, engine().deltaTime());  // stands still
+        return;
+    }
     if (Input::getKeyDown(Key::Space) || Input::getButtonDown(GamepadButton::South)) attack();
     if (Input::getKeyDown(Key::C) || Input::getButtonDown(GamepadButton::West)) toggleSneak();
     const bool run = Input::getKey(Key::LeftShift) || Input::getKey(Key::RightShift) ||
@@ -176,6 +180,7 @@ void AnimalController::registerType(Registry& registry) {
         .field("turnSpeed", &AnimalController::turnSpeed)
         .field("attackTime", &AnimalController::attackTime)
         .field("onDeath", &AnimalController::onDeath)
+        .field("controls", &AnimalController::controls)
         .field("onSneak", &AnimalController::onSneak)
         .field("onStand", &AnimalController::onStand)
         .op("SetStance", &AnimalController::setStance)

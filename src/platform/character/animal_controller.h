@@ -13,6 +13,7 @@
 
 #include "platform/content/event_list.h"
 #include "platform/object/component.h"
+#include "platform/object/ref.h"
 
 #include <glm/glm.hpp>
 
@@ -20,6 +21,7 @@
 
 namespace platform {
 
+class GameObject;
 class Registry;
 
 class AnimalController : public Component {
@@ -49,6 +51,9 @@ public:
     EventList onDeath;        // raised when the animal enters the death state
     EventList onSneak;        // raised when the animal goes into the sneak stance
     EventList onStand;        // raised when it leaves the sneak stance
+    // The level's movement controls: while they are hidden (an intro, a cut-scene) the
+    // player's keys, sticks and buttons do not drive the wolf. Unset, they always do.
+    Ref<GameObject> controls;
 
     int stance() const { return stance_; }
     // A stance id is 0 or more; a negative one is a logged error and the stance stays.

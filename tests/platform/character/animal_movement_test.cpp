@@ -212,6 +212,22 @@ TEST_F(AnimalMovementTest, OnlyThePlayersWolfHearsTheControlsAndTheDeadDoNotMove
     EXPECT_FALSE(strike->enabled());
 }
 
+TEST_F(AnimalMovementTest, WhileTheMovementControlsAreHiddenThePlayerCannotWalkTheWolf) {
+    GameObject& controls = engine.createObject("MobileController");
+    wolf->controls = Ref<GameObject>(&controls);
+    controls.setActive(false);
+    hold(Key::W, 0.5);
+    EXPECT_EQ(at(), glm::vec3(0)) << "a cut-scene: the controls are hidden";
+    controls.setActive(true);
+    hold(Key::W, 0.5);
+    EXPECT_GT(at().z, 1) << "play: they are shown";
+    controls.setActive(false);
+    Input::setKey(Key::W, true);
+    engine.advance(0.2);
+    Input::setKey(Key::W, false);
+    EXPECT_EQ(wolf->state(), AnimalController::Idle) << "hidden mid-walk, it stands";
+}
+
 TEST_F(AnimalMovementTest, OnScreenButtonsStrikeAndSneakByNameAndAHiddenStrikeVolumeShowsOnlyMeanwhile) {
     AnimalController::registerType(engine.registry());
     const TypeInfo* type = engine.registry().find("AnimalController");
