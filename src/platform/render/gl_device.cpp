@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font.h"
+#include "platform/render/frustum.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh.h"
@@ -471,7 +472,8 @@ void OpenGlDevice::drawWorld(Engine& engine, int width, int height) {
         lightColor = glm::vec3(light->color) * light->intensity;
     }
 
-    const DrawList list = buildDrawList(engine, eye);
+    // What lies wholly outside the view costs neither vertex work nor setup.
+    const DrawList list = buildDrawList(engine, eye, Frustum::fromViewProjection(viewProjection));
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
