@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 // A camera at the origin: 60° up and down, 16:9, from 0.3 to 100 ahead along +Z, turned
@@ -32,6 +34,7 @@ struct MeshCase {
     glm::vec3 size;
     bool drawn;
 };
+void PrintTo(const MeshCase& c, std::ostream* os) { *os << c.what; }
 
 class DrawListCullingTest : public testing_support::EngineTest,
                             public testing::WithParamInterface<MeshCase> {};
