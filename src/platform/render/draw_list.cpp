@@ -1,6 +1,7 @@
 #include "platform/render/draw_list.h"
 
 #include "platform/object/game_object.h"
+#include "platform/render/frustum.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/terrain.h"
 #include "platform/runtime/engine.h"
@@ -24,8 +25,13 @@ auto tie(const MaterialKey& k) {
                     k.offset.x, k.offset.y);
 }
 
+// Every primitive fits the unit box round its origin; a ground's field spans 0 to 1.
+constexpr glm::vec3 kShapeLow(-0.5f), kShapeHigh(0.5f);
+constexpr glm::vec3 kFieldLow(0.0f), kFieldHigh(1.0f);
+
 struct Gatherer {
     glm::vec3 eye;
+    const Frustum* view = nullptr;
     std::map<MaterialKey, std::vector<DrawItem>> opaque;
     std::vector<std::pair<float, DrawBatch>> transparent;
     DrawList list;
@@ -45,12 +51,15 @@ struct Gatherer {
         for (const auto& c : object.components()) {
             if (!c->isActiveAndEnabled()) continue;
             if (const auto* mesh = dynamic_cast<const MeshRenderer*>(c.get())) {
-                add(materialOf(*mesh), {meshKeyOf(*mesh), modelMatrixOf(*mesh)}, mesh->isTransparent());
+                const glm::mat4 model = modelMatrixOf(*mesh);
+                if (view && !view->mayContain(model, kShapeLow, kShapeHigh)) continue;
+                add(materialOf(*mesh), {meshKeyOf(*mesh), model}, mesh->isTransparent());
             } else if (const auto* terrain = dynamic_cast<const Terrain*>(c.get())) {
+                const glm::mat4 model = glm::scale(object.transform().localToWorld(), terrain->size);
+                if (view && !view->mayContain(model, kFieldLow, kFieldHigh)) continue;
                 MeshKey key;
                 key.terrain = terrain;
                 key.terrainVersion = terrain->shapeVersion();
-                const glm::mat4 model = glm::scale(object.transform().localToWorld(), terrain->size);
                 add(materialOf(*terrain), {key, model}, terrain->isTransparent());
             } else if (const auto* line = dynamic_cast<const LineRenderer*>(c.get())) {
                 LineItem item{materialOf(*line), line->positions, line->width};
@@ -64,6 +73,25 @@ struct Gatherer {
         for (const auto& child : object.children()) visit(*child, underCanvas);
     }
 };
+
+DrawList gather(Engine& engine, glm::vec3 eye, const Frustum* view) {
+    Gatherer g;
+    g.eye = eye;
+    g.view = view;
+    for (Scene* scene : engine.scenes().loadedScenes())
+        for (const auto& root : scene->roots()) g.visit(*root, false);
+    for (auto& [material, items] : g.opaque) {
+        // Near to far within a batch: what is in front hides what is behind before it is shaded.
+        std::stable_sort(items.begin(), items.end(), [&eye](const DrawItem& a, const DrawItem& b) {
+            return glm::distance(glm::vec3(a.model[3]), eye) < glm::distance(glm::vec3(b.model[3]), eye);
+        });
+        g.list.opaque.push_back({material, std::move(items)});
+    }
+    std::stable_sort(g.transparent.begin(), g.transparent.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (auto& [distance, batch] : g.transparent) g.list.transparent.push_back(std::move(batch));
+    return std::move(g.list);
+}
 
 }  // namespace
 
@@ -95,22 +123,8 @@ MeshKey meshKeyOf(const MeshRenderer& r) {
     return key;
 }
 
-DrawList buildDrawList(Engine& engine, glm::vec3 eye) {
-    Gatherer g;
-    g.eye = eye;
-    for (Scene* scene : engine.scenes().loadedScenes())
-        for (const auto& root : scene->roots()) g.visit(*root, false);
-    for (auto& [material, items] : g.opaque) {
-        // Near to far within a batch: what is in front hides what is behind before it is shaded.
-        std::stable_sort(items.begin(), items.end(), [&eye](const DrawItem& a, const DrawItem& b) {
-            return glm::distance(glm::vec3(a.model[3]), eye) < glm::distance(glm::vec3(b.model[3]), eye);
-        });
-        g.list.opaque.push_back({material, std::move(items)});
-    }
-    std::stable_sort(g.transparent.begin(), g.transparent.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (auto& [distance, batch] : g.transparent) g.list.transparent.push_back(std::move(batch));
-    return std::move(g.list);
-}
+DrawList buildDrawList(Engine& engine, glm::vec3 eye) { return gather(engine, eye, nullptr); }
+
+DrawList buildDrawList(Engine& engine, glm::vec3 eye, const Frustum& view) { return gather(engine, eye, &view); }
 
 }  // namespace platform

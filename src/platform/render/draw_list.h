@@ -15,6 +15,7 @@
 namespace platform {
 
 class Engine;
+struct Frustum;
 class LineRenderer;
 class Terrain;
 namespace ui {
@@ -74,6 +75,9 @@ struct DrawList {
 
 // Gathers the world as seen from `eye` (the camera's position: transparent order).
 DrawList buildDrawList(Engine& engine, glm::vec3 eye);
+// The same, leaving out the meshes and grounds whose bounds lie wholly outside `view`
+// (lines and labels are kept).
+DrawList buildDrawList(Engine& engine, glm::vec3 eye, const Frustum& view);
 
 // The matrix that places a mesh renderer's unit shape in the world.
 glm::mat4 modelMatrixOf(const MeshRenderer& renderer);

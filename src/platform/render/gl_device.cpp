@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font.h"
+#include "platform/render/frustum.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh.h"
@@ -102,8 +103,17 @@ void main() {
 }
 )";
 
-// The screen layer has two fragment programs, so that shapes never pay for the atlas and
-// glyphs never pay for the shapes.
+// The screen layer has three fragment programs, so that shapes never pay for the atlas,
+// glyphs never pay for the shapes, and plain fills (most of the panels' area) pay for
+// neither: a software renderer works out both sides of every branch for every pixel.
+const char* kUiSolidFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 oColor;
+void main() {
+    oColor = vColor;
+}
+)";
+
 const char* kUiShapeFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
@@ -294,9 +304,9 @@ private:
     void sweepTerrainMeshes();
 
     std::string contentRoot_;
-    GLuint meshProgram_ = 0, shapeProgram_ = 0, glyphProgram_ = 0;
+    GLuint meshProgram_ = 0, shapeProgram_ = 0, glyphProgram_ = 0, solidProgram_ = 0;
     MeshUniforms mu_{};
-    GLint shapeMatrix_ = -1, glyphMatrix_ = -1, glyphAtlas_ = -1;
+    GLint shapeMatrix_ = -1, glyphMatrix_ = -1, glyphAtlas_ = -1, solidMatrix_ = -1;
     std::map<MeshCacheKey, GpuMesh> meshes_;
     std::set<MeshCacheKey> usedTerrain_;
     std::map<std::string, GLuint> textures_;
@@ -323,6 +333,7 @@ OpenGlDevice::~OpenGlDevice() {
     glDeleteProgram(meshProgram_);
     glDeleteProgram(shapeProgram_);
     glDeleteProgram(glyphProgram_);
+    glDeleteProgram(solidProgram_);
 }
 
 bool OpenGlDevice::setUp() {
@@ -334,7 +345,8 @@ bool OpenGlDevice::setUp() {
     meshProgram_ = link(kMeshVertex, kMeshFragment, error);
     if (meshProgram_) shapeProgram_ = link(kUiVertex, kUiShapeFragment, error);
     if (shapeProgram_) glyphProgram_ = link(kUiVertex, kUiGlyphFragment, error);
-    if (!meshProgram_ || !shapeProgram_ || !glyphProgram_) {
+    if (glyphProgram_) solidProgram_ = link(kUiVertex, kUiSolidFragment, error);
+    if (!meshProgram_ || !shapeProgram_ || !glyphProgram_ || !solidProgram_) {
         log::error("the renderer's shaders do not build: {}", error);
         return false;
     }
@@ -345,6 +357,7 @@ bool OpenGlDevice::setUp() {
     shapeMatrix_ = glGetUniformLocation(shapeProgram_, "uMatrix");
     glyphMatrix_ = glGetUniformLocation(glyphProgram_, "uMatrix");
     glyphAtlas_ = glGetUniformLocation(glyphProgram_, "uAtlas");
+    solidMatrix_ = glGetUniformLocation(solidProgram_, "uMatrix");
 
     const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -471,7 +484,8 @@ void OpenGlDevice::drawWorld(Engine& engine, int width, int height) {
         lightColor = glm::vec3(light->color) * light->intensity;
     }
 
-    const DrawList list = buildDrawList(engine, eye);
+    // What lies wholly outside the view costs neither vertex work nor setup.
+    const DrawList list = buildDrawList(engine, eye, Frustum::fromViewProjection(viewProjection));
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
@@ -552,19 +566,24 @@ void OpenGlDevice::drawUi(const UiMesh& mesh, const glm::mat4& matrix) {
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glUseProgram(shapeProgram_);
     glUniformMatrix4fv(shapeMatrix_, 1, GL_FALSE, glm::value_ptr(matrix));
+    glUseProgram(solidProgram_);
+    glUniformMatrix4fv(solidMatrix_, 1, GL_FALSE, glm::value_ptr(matrix));
     glUseProgram(glyphProgram_);
     glUniformMatrix4fv(glyphMatrix_, 1, GL_FALSE, glm::value_ptr(matrix));
     glUniform1i(glyphAtlas_, 0);
-    // Runs of glyph triangles and of shape triangles, in draw order.
+    // Runs of glyph, plain and shaped triangles, in draw order.
     const std::size_t triangles = mesh.indices.size() / 3;
-    auto isGlyph = [&](std::size_t t) {
-        return mesh.vertices[mesh.indices[t * 3]].shape.x == static_cast<float>(UiFill::Glyph);
+    auto programOf = [&](std::size_t t) {
+        const float fill = mesh.vertices[mesh.indices[t * 3]].shape.x;
+        if (fill == static_cast<float>(UiFill::Glyph)) return glyphProgram_;
+        if (fill == static_cast<float>(UiFill::Solid)) return solidProgram_;
+        return shapeProgram_;
     };
     for (std::size_t first = 0; first < triangles;) {
-        const bool glyph = isGlyph(first);
+        const GLuint program = programOf(first);
         std::size_t end = first + 1;
-        while (end < triangles && isGlyph(end) == glyph) ++end;
-        glUseProgram(glyph ? glyphProgram_ : shapeProgram_);
+        while (end < triangles && programOf(end) == program) ++end;
+        glUseProgram(program);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 3), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(first * 3 * sizeof(std::uint32_t)));
         first = end;

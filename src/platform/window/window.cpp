@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/log/log.h"
+#include "platform/window/raster_threads.h"
 
 #include <SDL.h>
 
@@ -128,6 +129,7 @@ std::string Window::displayProblem() {
 }
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+    adviseSoftwareRasterThreads();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
