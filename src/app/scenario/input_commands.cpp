@@ -4,11 +4,11 @@
 #include "app/scenario/script_error.h"
 #include "app/scenario/value.h"
 
+#include "platform/character/animal_controller.h"
 #include "platform/input/input.h"
 #include "platform/input/key_names.h"
 #include "platform/input/pointer_router.h"
 #include "platform/object/game_object.h"
-#include "platform/render/camera.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/screen_rect.h"
 
@@ -55,11 +55,7 @@ glm::vec2 flat(glm::vec3 v) { return {v.x, v.z}; }
 // The stick deflection that walks along `direction` (on the ground) as the controller
 // reads the stick: sideways and ahead relative to the main camera's heading.
 glm::vec2 stickToward(platform::Engine& engine, glm::vec2 direction) {
-    glm::vec2 ahead(0, 1);
-    if (platform::Camera* camera = platform::Camera::main(engine).get()) {
-        const glm::vec2 f = flat(camera->transform().forward());
-        if (glm::length(f) > 1e-4f) ahead = glm::normalize(f);
-    }
+    const glm::vec2 ahead = flat(platform::AnimalController::cameraAhead(engine));
     const glm::vec2 right(ahead.y, -ahead.x);  // up × ahead, on the ground
     return glm::normalize(glm::vec2(glm::dot(direction, right), glm::dot(direction, ahead)));
 }

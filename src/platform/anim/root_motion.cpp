@@ -3,6 +3,7 @@
 #include "platform/anim/animator.h"
 #include "platform/content/registry.h"
 #include "platform/object/game_object.h"
+#include "platform/object/ground_turn.h"
 #include "platform/physics/physics_world.h"
 #include "platform/runtime/engine.h"
 
@@ -59,14 +60,7 @@ void RootMotion::update() {
     if (!(seconds > 0)) return;
 
     Transform& t = transform();
-    const glm::vec3 facing = t.forward();
-    float yaw = glm::degrees(std::atan2(facing.x, facing.z));
-    if (const glm::vec3 heading = wantedHeading(); glm::length(heading) > 0) {
-        const float wanted = glm::degrees(std::atan2(heading.x, heading.z));
-        const float step = turnSpeed * seconds;
-        yaw += std::clamp(std::remainder(wanted - yaw, 360.0f), -step, step);
-    }
-    t.setEulerAngles({0, yaw, 0});
+    turnOnGround(t, wantedHeading(), turnSpeed * seconds);
 
     glm::vec3 to = t.position() + t.forward() * speed * seconds;
     if (PhysicsWorld* world = PhysicsWorld::find(engine())) {

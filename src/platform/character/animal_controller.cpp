@@ -4,6 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
+#include "platform/object/ground_turn.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
@@ -102,6 +103,14 @@ void AnimalController::attack() {
     }, attackTime, "attack");
 }
 
+glm::vec3 AnimalController::cameraAhead(Engine& engine) {
+    if (Camera* camera = Camera::main(engine).get()) {
+        const glm::vec3 f = camera->transform().forward();
+        if (glm::length(glm::vec2(f.x, f.z)) > 1e-4f) return glm::normalize(glm::vec3(f.x, 0, f.z));
+    }
+    return {0, 0, 1};
+}
+
 float AnimalController::speed(bool run) const {
     const std::size_t index = static_cast<std::size_t>(stance_);
     float s = index < stanceSpeeds.size() ? stanceSpeeds[index] : (stanceSpeeds.empty() ? 0.0f : stanceSpeeds[0]);
@@ -118,12 +127,7 @@ void AnimalController::drive(glm::vec2 axes, bool run, double seconds) {
         return;
     }
 
-    // Ahead is where the camera looks, flattened onto the ground.
-    glm::vec3 ahead(0, 0, 1);
-    if (Camera* camera = Camera::main(engine()).get()) {
-        const glm::vec3 f = camera->transform().forward();
-        if (glm::length(glm::vec2(f.x, f.z)) > 1e-4f) ahead = glm::normalize(glm::vec3(f.x, 0, f.z));
-    }
+    glm::vec3 ahead = cameraAhead(engine());
     // Pushed back, the wolf turns round and walks toward the camera. Read afresh each frame,
     // "back" would follow a camera swinging round behind the wolf and flip the wolf to and
     // fro; so while the stick stays back (within 45 degrees) it keeps the camera's ahead of
@@ -148,12 +152,7 @@ void AnimalController::drive(glm::vec2 axes, bool run, double seconds) {
     t.setPosition(to);
 
     // Turn toward the heading, no faster than turnSpeed.
-    const float wanted = glm::degrees(std::atan2(heading.x, heading.z));
-    const glm::vec3 facing = t.forward();
-    const float now = glm::degrees(std::atan2(facing.x, facing.z));
-    const float diff = std::remainder(wanted - now, 360.0f);
-    const float step = turnSpeed * static_cast<float>(seconds);
-    t.setEulerAngles({0, now + std::clamp(diff, -step, step), 0});
+    turnOnGround(t, heading, turnSpeed * static_cast<float>(seconds));
 
     if (state_ == Idle) state_ = Locomotion;
 }

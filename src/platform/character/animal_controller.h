@@ -21,6 +21,7 @@
 
 namespace platform {
 
+class Engine;
 class GameObject;
 class Registry;
 
@@ -74,6 +75,9 @@ public:
     // camera's heading (the world's axes without one), over `seconds`.
     void drive(glm::vec2 axes, bool run, double seconds);
     float speed(bool run) const;
+    // Ahead as the player's controls read it: where the main camera looks, flattened onto
+    // the ground (+Z without a camera).
+    static glm::vec3 cameraAhead(Engine& engine);
 
     void wake() override;
     void update() override;
