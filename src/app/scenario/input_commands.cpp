@@ -143,6 +143,11 @@ StepAction parseWalk(Args args) {
         const double started = engine.unscaledTime();
         double distance = 0;
         if (run) Input::setKey(platform::Key::LeftShift, true);
+        const auto letGo = [&engine, run] {
+            releaseStick();
+            if (run) Input::setKey(platform::Key::LeftShift, false);
+            engine.runFrames(1);
+        };
         for (;;) {
             platform::GameObject* wolf = playerWolf(engine);
             // The walk is over when the stage hides the wolf or what it walked to.
@@ -151,9 +156,7 @@ StepAction parseWalk(Args args) {
             distance = glm::length(to);
             if (distance <= arrive) break;
             if (engine.unscaledTime() - started >= seconds) {
-                releaseStick();
-                if (run) Input::setKey(platform::Key::LeftShift, false);
-                engine.runFrames(1);
+                letGo();
                 throw LineFailure(fmt::format("the wolf did not reach {} in {} s: it stopped {:.2f} m away", target.text,
                                               seconds, distance));
             }
@@ -162,9 +165,7 @@ StepAction parseWalk(Args args) {
             Input::setGamepadAxis(platform::GamepadAxis::LeftY, stick.y);
             engine.runFrames(1);
         }
-        releaseStick();
-        if (run) Input::setKey(platform::Key::LeftShift, false);
-        engine.runFrames(1);
+        letGo();
     };
 }
 
