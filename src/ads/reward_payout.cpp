@@ -1,18 +1,18 @@
 #include "ads/reward_payout.h"
 
-#include "level/instance_step.h"
-#include "level/panel_compete_script.h"
-#include "shop/shop.h"
+#include "ads/reward_receivers.h"
+#include "core/instance_step.h"
 
 namespace game {
 
 void payDoubledLevelReward() {
-    onInstance(PanelCompeteScript::Instance, "PanelCompeteScript", "AdManagerReturn2Cash()",
-               [](PanelCompeteScript& panel) { panel.AdManagerReturn2Cash(); });
+    onInstance(DoubledLevelReward::panel, "PanelCompeteScript", "AdManagerReturn2Cash()",
+               [](DoubledLevelReward& panel) { panel.AdManagerReturn2Cash(); });
 }
 
 void payCharacterUnlock() {
-    onInstance(Shop::Instance, "Shop", "RewardCatAfterAd()", [](Shop& shop) { shop.RewardCatAfterAd(); });
+    onInstance(CharacterUnlockReward::shop, "Shop", "RewardCatAfterAd()",
+               [](CharacterUnlockReward& shop) { shop.RewardCatAfterAd(); });
 }
 
 }  // namespace game

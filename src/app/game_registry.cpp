@@ -12,13 +12,14 @@
 namespace app {
 
 void registerGameComponents(platform::Registry& registry) {
-    game::ads::registerComponents(registry);
+    // In the order the folders build on each other (src/CMakeLists.txt).
     game::core::registerComponents(registry);
-    game::frontend::registerComponents(registry);
+    game::world::registerComponents(registry);
+    game::ads::registerComponents(registry);
     game::level::registerComponents(registry);
     game::missions::registerComponents(registry);
     game::shop::registerComponents(registry);
-    game::world::registerComponents(registry);
+    game::frontend::registerComponents(registry);
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #include "core/sound_trigger.h"
 
-#include "level/game_manager.h"
+#include "core/gameplay_sounds.h"
 #include "platform/content/registry.h"
 #include "platform/log/log.h"
 
@@ -8,7 +8,7 @@ namespace game {
 
 void SoundTrigger::onContactBegin(platform::Collider& other) {
     if (!other.gameObject().compareTag("Animal")) return;
-    GameManager* manager = GameManager::Instance.get();
+    GameplaySounds* manager = GameplaySounds::gameManager.get();
     if (manager == nullptr) {
         platform::log::warning("GameManager.Instance is absent: the \"{}\" sound is skipped", soundName_);
         return;

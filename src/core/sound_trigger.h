@@ -1,6 +1,6 @@
 #pragma once
 // The farm-animal sound triggers: a trigger volume that plays its animal's sound through
-// the game manager when a body tagged "Animal" walks in. Each kind only names its sound.
+// the game manager (through GameplaySounds) when a body tagged "Animal" walks in. Each kind only names its sound.
 
 #include "platform/object/component.h"
 #include "platform/physics/collider.h"

@@ -2,7 +2,7 @@
 
 #include "core/util.h"
 #include "frontend/menu.h"
-#include "level/instance_step.h"
+#include "core/instance_step.h"
 #include "platform/log/log.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "core/util.h"
 #include "core/vibrations.h"
 #include "level/cash_text.h"
-#include "level/instance_step.h"
+#include "core/instance_step.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -22,6 +22,11 @@
 #include <algorithm>
 
 namespace game {
+
+// A cash burst (level) pays into this Instance outside the gameplay scene; the shop and the
+// welcome-back reward (shop) reach their host through it.
+[[maybe_unused]] const bool cashPublished = CashCounter::menu.publish(Menu::Instance);
+[[maybe_unused]] const bool hostPublished = ShopHost::menu.publish(Menu::Instance);
 namespace {
 
 // Stored directly by the menu.
@@ -115,6 +120,14 @@ void Menu::showBalance() {
     if (textTotalCash) textTotalCash->setText(balance);
     if (textTotalCashStore) textTotalCashStore->setText(balance);
 }
+
+void Menu::showTotalCash(const std::string& balance) {
+    if (textTotalCash) textTotalCash->setText(balance);
+}
+
+void Menu::showCashNotEnough(bool shown) { setShown(cashNotEnoughPanel, shown); }
+
+void Menu::showWatchFullAd() { setShown(WatchFullAdPanel, true); }
 
 void Menu::AddCashUpdate(float value) {
     Util::totalCash += value;

@@ -5,12 +5,15 @@
 // opens the outside pages and quits. BtnShop outlives scene loads: the gameplay scene's
 // shop button sets it so that the menu opens its shop when it starts.
 
+#include "level/cash_counter.h"
+#include "level/menu_requests.h"
 #include "level/ui_records.h"
 #include "platform/object/component.h"
 #include "platform/runtime/routine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "shop/shop_host.h"
 
 #include <memory>
 #include <string>
@@ -21,11 +24,11 @@ namespace game {
 class Shop;
 struct Products;
 
-class Menu : public platform::Component {
+class Menu : public platform::Component, public CashCounter, public ShopHost {
 public:
     // The live menu; callers test it for a live object.
     static inline platform::Ref<Menu> Instance;
-    static inline bool BtnShop = false;
+    static inline bool& BtnShop = MenuRequests::openShop;
 
     platform::Ref<platform::GameObject> menuPanel;
     // The welcome-back panel; shown at start instead of menuPanel when set.
@@ -72,7 +75,7 @@ public:
     void ShowLoadProgress(float progress);
 
     // Cash paid in the menu (the welcome-back burst).
-    void AddCashUpdate(float value);
+    void AddCashUpdate(float value) override;
 
     void SetSound(platform::ui::Toggle* tg);
     void SetMusic(platform::ui::Toggle* tg);
@@ -83,9 +86,9 @@ public:
     platform::Routine ShopPanelWait();
     platform::Routine GamePlayShopButton(float time);
 
-    void PlaySound(const std::string& name);
+    void PlaySound(const std::string& name) override;
     void RestartTweens(const std::string& value);
-    void ShowMenuObject(bool value);
+    void ShowMenuObject(bool value) override;
 
     void GetRewardOfUnlockItem();
     void CloseRewardedPanel();
@@ -96,6 +99,10 @@ public:
     void Android_Policy();
     void iOS_Policy();
     void QuitApp();
+
+    void showTotalCash(const std::string& balance) override;
+    void showCashNotEnough(bool shown) override;
+    void showWatchFullAd() override;
 
 private:
     void showBalance();

@@ -1,11 +1,11 @@
 #include "level/animal_kill_manager.h"
 
+#include "core/instance_step.h"
 #include "core/util.h"
+#include "level/bear_hunt.h"
 #include "level/game_manager.h"
-#include "level/instance_step.h"
+#include "level/objective_list.h"
 #include "level/ui_manager.h"
-#include "missions/to_do_list.h"
-#include "missions/wolf_level_4.h"
 #include "platform/log/log.h"
 
 #include <fmt/format.h>
@@ -50,15 +50,13 @@ void AnimalKillManager::AddMoney() {
 
 void AnimalKillManager::LevelBearCounter() {
     auto tick = [](int objective) {
-        onInstance(ToDoList::toDoList, "ToDoList", fmt::format("CheckMarksEnable({})", objective),
-                   [objective](ToDoList& list) { list.CheckMarksEnable(objective); });
+        onInstance(ObjectiveList::toDoList, "ToDoList", fmt::format("CheckMarksEnable({})", objective),
+                   [objective](ObjectiveList& list) { list.CheckMarksEnable(objective); });
     };
     if (bear == 1) tick(1);
     if (bear == 2) {
-        onInstance(WolfLevel_4::Instance, "WolfLevel_4", "obj1 and DisableBearPoints()", [](WolfLevel_4& level) {
-            if (level.obj1) level.obj1->setActive(true);
-            level.DisableBearPoints();
-        });
+        onInstance(BearHunt::level, "WolfLevel_4", "obj1 and DisableBearPoints()",
+                   [](BearHunt& level) { level.secondBearKilled(); });
         tick(2);
     }
 }

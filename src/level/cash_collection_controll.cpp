@@ -1,7 +1,7 @@
 #include "level/cash_collection_controll.h"
 
 #include "core/util.h"
-#include "frontend/menu.h"
+#include "level/cash_counter.h"
 #include "level/game_manager.h"
 #include "level/ui_manager.h"
 #include "platform/audio/audio_source.h"
@@ -94,7 +94,7 @@ void CashCollectionControll::retireImage() {
 void CashCollectionControll::pay() {
     if (GameManager* game = GameManager::Instance.get(); game != nullptr && game->uiManager) {
         game->uiManager->AddCashUpdate(pricepercash);
-    } else if (Menu* menu = Menu::Instance.get()) {
+    } else if (CashCounter* menu = CashCounter::menu.get()) {
         platform::log::info("totalCash{}", pricepercash);
         menu->AddCashUpdate(pricepercash);
     }

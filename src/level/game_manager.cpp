@@ -4,8 +4,8 @@
 #include "ads/gamem_analytics_controller.h"
 #include "core/global_audio_player.h"
 #include "core/vibrations.h"
-#include "frontend/menu.h"
-#include "level/instance_step.h"
+#include "level/menu_requests.h"
+#include "core/instance_step.h"
 #include "level/ui_manager.h"
 #include "platform/content/template.h"
 #include "platform/indicators/waypoint_indicators.h"
@@ -16,6 +16,9 @@
 #include <fmt/format.h>
 
 namespace game {
+
+// The farm-animal sound triggers (core) play their sounds through this Instance.
+[[maybe_unused]] const bool soundsPublished = GameplaySounds::gameManager.publish(GameManager::Instance);
 namespace {
 
 // Stored directly by the level flow.
@@ -211,7 +214,7 @@ void GameManager::ResumeGame() {
 }
 
 void GameManager::GamePlayShopButton() {
-    Menu::BtnShop = true;
+    MenuRequests::openShop = true;
     PlaySound("Button");
     BtnVibration();
     LoadLevel(kMenuScene);

@@ -4,6 +4,7 @@
 // unlocks and advances the stored level, and carries out the end-of-level and pause
 // buttons. Level scripts play sounds and vibrate through it.
 
+#include "core/gameplay_sounds.h"
 #include "core/util.h"
 #include "level/level_manager.h"
 #include "platform/object/component.h"
@@ -18,7 +19,7 @@ namespace game {
 class AnimalKillManager;
 class UiManager;
 
-class GameManager : public platform::Component {
+class GameManager : public platform::Component, public GameplaySounds {
 public:
     static inline platform::Ref<GameManager> Instance;
 
@@ -57,7 +58,7 @@ public:
     void GamePlayShopButton();
     void LoadLevel(int SceneIndex);
 
-    void PlaySound(const std::string& name);
+    void PlaySound(const std::string& name) override;
     void StopSound(const std::string& name);
     void BtnVibration();
 

@@ -3,12 +3,15 @@
 #include "ads/ads_manager.h"
 #include "level/cash_collection_controll.h"
 #include "level/game_manager.h"
-#include "level/instance_step.h"
+#include "core/instance_step.h"
 #include "platform/log/log.h"
 
 #include <string>
 
 namespace game {
+
+// The advert manager (ads) pays a doubled reward into this Instance.
+[[maybe_unused]] const bool rewardPublished = DoubledLevelReward::panel.publish(PanelCompeteScript::Instance);
 
 void PanelCompeteScript::start() {
     Instance = this;

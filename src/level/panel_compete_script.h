@@ -3,6 +3,7 @@
 // watch a rewarded advert for 400. Either choice shows the amount, starts the cash burst
 // that pays it and moves on to the next level three seconds later.
 
+#include "ads/reward_receivers.h"
 #include "platform/object/component.h"
 #include "platform/object/game_object.h"
 #include "platform/runtime/routine.h"
@@ -12,7 +13,7 @@ namespace game {
 
 class CashCollectionControll;
 
-class PanelCompeteScript : public platform::Component {
+class PanelCompeteScript : public platform::Component, public DoubledLevelReward {
 public:
     static inline platform::Ref<PanelCompeteScript> Instance;
 
@@ -33,7 +34,7 @@ public:
     void start() override;
 
     void X2_BtnCashReward();
-    void AdManagerReturn2Cash();
+    void AdManagerReturn2Cash() override;
     void NoBtnCashReward();
     void RewardCashh(bool IsReward);
     platform::Routine DelayForMenuBtns(float a);

@@ -37,19 +37,19 @@ void Checkpoint::fire() {
     }
     if (dialogue)
         withScript("DialogueDisplay()", [this](LevelScript& s) { s.DialogueDisplay(dialogueNumber - 1); });
-    missions::setShownIfSet(nextDestination, true);
+    setShownIfSet(nextDestination, true);
     if (sceneNo != 0) withScript("ScreenFadeIN()", [this](LevelScript& s) { s.ScreenFadeIN(sceneNo); });
     if (disableToDoLis) {
         withScript("hiding the to-do panel and the controls", [](LevelScript& s) {
-            missions::setShown(s.toDoList, false, s.scriptName(), "toDoList");
-            missions::setShown(s.mobileController, false, s.scriptName(), "mobileController");
+            setShown(s.toDoList, false, s.scriptName(), "toDoList");
+            setShown(s.mobileController, false, s.scriptName(), "mobileController");
         });
         playSound("Duck");
     }
     hideMarker();
 }
 
-void Checkpoint::hideMarker() { missions::setShown(marker, false, "checkpoint " + gameObject().name(), "marker"); }
+void Checkpoint::hideMarker() { setShown(marker, false, "checkpoint " + gameObject().name(), "marker"); }
 
 platform::Routine Checkpoint::waitsec() {
     co_await wait(2);

@@ -14,7 +14,7 @@ using missions::playSound;
 
 void LevelScript::wake() {
     // The level's animal AI groups come to life with its script.
-    for (const ObjectRef* group : {&rabbitsAI, &bearsAI, &deersAI, &aligatorsAI}) missions::setShownIfSet(*group, true);
+    for (const ObjectRef* group : {&rabbitsAI, &bearsAI, &deersAI, &aligatorsAI}) setShownIfSet(*group, true);
 }
 
 void LevelScript::start() {
@@ -139,7 +139,7 @@ void LevelScript::InfoPanelGoatL1(platform::ui::Toggle* tg) {
         platform::log::error("{}: InfoPanelGoatL1 needs the toggle that called it", scriptName_);
         return;
     }
-    missions::setShown(toDoList, tg->isOn(), scriptName_, "toDoList");
+    setShown(toDoList, tg->isOn(), scriptName_, "toDoList");
 }
 
 // --- dialogue boxes ---
@@ -264,20 +264,20 @@ platform::Routine LevelScript::MakeSound3rd5() {
 bool LevelScript::isStage(int scene) const { return scene >= 0 && scene < static_cast<int>(scenes.size()); }
 
 void LevelScript::show(const ObjectRef& object, std::string_view field) const {
-    missions::setShown(object, true, scriptName_, field);
+    setShown(object, true, scriptName_, field);
 }
 
 void LevelScript::hide(const ObjectRef& object, std::string_view field) const {
-    missions::setShown(object, false, scriptName_, field);
+    setShown(object, false, scriptName_, field);
 }
 
 void LevelScript::hideAll(const std::vector<ObjectRef>& objects, std::string_view field) const {
     for (std::size_t i = 0; i < objects.size(); ++i)
-        missions::setShown(objects[i], false, scriptName_, fmt::format("{}[{}]", field, i));
+        setShown(objects[i], false, scriptName_, fmt::format("{}[{}]", field, i));
 }
 
 void LevelScript::actorPlays(std::string_view state) const {
-    missions::playState(_animA, state, scriptName_, "_animA");
+    playState(_animA, state, scriptName_, "_animA");
 }
 
 }  // namespace game

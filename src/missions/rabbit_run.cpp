@@ -26,7 +26,7 @@ void RabbitRun::start() {
 }
 
 void RabbitRun::RabbitRuns() {
-    missions::playState(_animal, "Rab_Run", "rabbit " + gameObject().name(), "_animal");
+    playState(_animal, "Rab_Run", "rabbit " + gameObject().name(), "_animal");
     if (platform::Renderer* ring = animalRadius.get()) ring->setColor({1, 0, 0, 1});
     else platform::log::error("rabbit {}: animalRadius is not set; its ring cannot turn red", gameObject().name());
 }
@@ -44,15 +44,15 @@ void RabbitRun::onContactBegin(platform::Collider& other) {
     startRoutine(waitsec());
     playSound("Conffeti");
     if (my_Events) my_Events->invoke(this);
-    missions::setShownIfSet(conffety, true);
-    missions::setShownIfSet(nextDestination, true);
+    setShownIfSet(conffety, true);
+    setShownIfSet(nextDestination, true);
     if (sceneNo != 0) {
         if (WolfLevel_1* script = levelScript("ScreenFadeIN()")) script->ScreenFadeIN(sceneNo);
     }
     if (disableToDoLis) {
         if (WolfLevel_1* script = levelScript("hiding the to-do panel and the controls")) {
-            missions::setShown(script->toDoList, false, script->scriptName(), "toDoList");
-            missions::setShown(script->mobileController, false, script->scriptName(), "mobileController");
+            setShown(script->toDoList, false, script->scriptName(), "toDoList");
+            setShown(script->mobileController, false, script->scriptName(), "mobileController");
         }
         playSound("Duck");
     }
@@ -60,9 +60,9 @@ void RabbitRun::onContactBegin(platform::Collider& other) {
 
 platform::Routine RabbitRun::waitsec() {
     co_await wait(0.5);
-    missions::playState(_animal, "Death", "rabbit " + gameObject().name(), "_animal");
+    playState(_animal, "Death", "rabbit " + gameObject().name(), "_animal");
     missions::vibrate();
-    missions::setShownIfSet(indicatorDisable, false);
+    setShownIfSet(indicatorDisable, false);
 
     co_await wait(3);
     if (pickupTemplate) {

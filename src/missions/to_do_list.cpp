@@ -7,6 +7,9 @@
 
 namespace game {
 
+// The kill manager (level) ticks objectives on this list.
+[[maybe_unused]] const bool objectivesPublished = ObjectiveList::toDoList.publish(ToDoList::toDoList);
+
 void ToDoList::start() { toDoList = this; }
 
 void ToDoList::CheckMarksEnable(int a) { startRoutine(Waitforsec(a)); }
@@ -26,8 +29,8 @@ platform::Routine ToDoList::WaitforNextInstruction(int a) {
         co_return;
     }
     for (long long i = 0; i < count; ++i)
-        missions::setShown(instructions[static_cast<std::size_t>(i)], false, "ToDoList", fmt::format("instructions[{}]", i));
-    if (a < count - 1) missions::setShown(instructions[static_cast<std::size_t>(next)], true, "ToDoList",
+        setShown(instructions[static_cast<std::size_t>(i)], false, "ToDoList", fmt::format("instructions[{}]", i));
+    if (a < count - 1) setShown(instructions[static_cast<std::size_t>(next)], true, "ToDoList",
                                           fmt::format("instructions[{}]", next));
 }
 

@@ -3,6 +3,7 @@
 // target a moment later and then swaps the shown instruction for the next one. It keeps no
 // record of what was ticked: every tick counts.
 
+#include "level/objective_list.h"
 #include "platform/object/component.h"
 #include "platform/object/game_object.h"
 
@@ -10,7 +11,7 @@
 
 namespace game {
 
-class ToDoList : public platform::Component {
+class ToDoList : public platform::Component, public ObjectiveList {
 public:
     // The live list of the level: the one that started last.
     static inline platform::Ref<ToDoList> toDoList;
@@ -22,7 +23,7 @@ public:
 
     // Objective `a` is done: one step counts 0.1 s later, the next instruction shows 1 s
     // after that (none after the last).
-    void CheckMarksEnable(int a);
+    void CheckMarksEnable(int a) override;
     platform::Routine Waitforsec(int a);
     platform::Routine WaitforNextInstruction(int a);
 };

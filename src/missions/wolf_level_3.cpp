@@ -17,9 +17,9 @@ platform::Routine WolfLevel_3::DadTalk() {
 
 void WolfLevel_3::PreviewAnimChange() {
     for (std::size_t i = 0; i < wolfPack.size(); ++i)
-        missions::playState(wolfPack[i], "Wolfr_Idle", scriptName(), fmt::format("wolfPack[{}]", i));
+        playState(wolfPack[i], "Wolfr_Idle", scriptName(), fmt::format("wolfPack[{}]", i));
     for (std::size_t i = 0; i < wolfPackEnemy.size(); ++i)
-        missions::playState(wolfPackEnemy[i], "Wolfr_Turn_Left", scriptName(), fmt::format("wolfPackEnemy[{}]", i));
+        playState(wolfPackEnemy[i], "Wolfr_Turn_Left", scriptName(), fmt::format("wolfPackEnemy[{}]", i));
 }
 
 platform::Routine WolfLevel_3::Hunt() {

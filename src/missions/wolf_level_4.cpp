@@ -2,12 +2,15 @@
 
 #include "level/animal_kill_manager.h"
 #include "level/game_manager.h"
-#include "level/instance_step.h"
+#include "core/instance_step.h"
 #include "missions/mission_steps.h"
 
 #include <fmt/format.h>
 
 namespace game {
+
+// The kill manager's bear counter (level) reaches this Instance.
+[[maybe_unused]] const bool bearHuntPublished = BearHunt::level.publish(WolfLevel_4::Instance);
 
 using missions::playSound;
 
@@ -43,6 +46,11 @@ void WolfLevel_4::enterPlayStage() {
     missions::tickObjective(0);
     show(mainCanves, "mainCanves");
     show(toDoList, "toDoList");
+}
+
+void WolfLevel_4::secondBearKilled() {
+    show(obj1, "obj1");
+    DisableBearPoints();
 }
 
 void WolfLevel_4::DisableBearPoints() {

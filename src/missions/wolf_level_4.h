@@ -3,11 +3,12 @@
 // stage, where the bears are the objectives: the kill manager counts them once the play
 // stage switches its bear counter on.
 
+#include "level/bear_hunt.h"
 #include "missions/level_script.h"
 
 namespace game {
 
-class WolfLevel_4 : public LevelScript {
+class WolfLevel_4 : public LevelScript, public BearHunt {
 public:
     static inline platform::Ref<WolfLevel_4> Instance;
 
@@ -20,6 +21,8 @@ public:
     void MakeSound3rd() override {}
     // Hides every bear point.
     void DisableBearPoints();
+    // The second bear of the hunt: obj1 shows the way on and the bear points go.
+    void secondBearKilled() override;
 
     platform::Routine WaitForFirstScene() override;
     platform::Routine DadTalk() override;

@@ -1,10 +1,10 @@
 #include "shop/offline_reward.h"
 
-#include "frontend/menu.h"
 #include "level/cash_collection_controll.h"
-#include "level/instance_step.h"
+#include "core/instance_step.h"
 #include "platform/log/log.h"
 #include "platform/store/store.h"
+#include "shop/shop_host.h"
 #include "shop/show_object.h"
 
 #include <cmath>
@@ -47,7 +47,7 @@ void OfflineReward::welcomeBackReward() {
     setShown(panel, true);
     setShown(panelMenu, false);
     OfflineTimer = platform::DateTime::now().toText();
-    onInstance(Menu::Instance, "Menu", "ShowMenuObject(false)", [](Menu& menu) { menu.ShowMenuObject(false); });
+    onInstance(ShopHost::menu, "Menu", "ShowMenuObject(false)", [](ShopHost& menu) { menu.ShowMenuObject(false); });
     if (cashCollectionControll) {
         cashCollectionControll->totalCash = static_cast<float>(kReward);
     } else {

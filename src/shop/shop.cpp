@@ -2,11 +2,11 @@
 
 #include "ads/ads_manager.h"
 #include "core/util.h"
-#include "frontend/menu.h"
-#include "level/instance_step.h"
+#include "core/instance_step.h"
 #include "platform/log/log.h"
 #include "platform/turntable/turntable.h"
 #include "shop/balance_text.h"
+#include "shop/shop_host.h"
 #include "shop/show_object.h"
 
 #include <string>
@@ -14,11 +14,14 @@
 namespace game {
 namespace {
 
+// The advert manager (ads) pays an unlock into this Instance.
+[[maybe_unused]] const bool unlockPublished = CharacterUnlockReward::shop.publish(Shop::Instance);
+
 constexpr double kEffectSeconds = 3;
 
 void playThroughMenu(const char* name) {
-    onInstance(Menu::Instance, "Menu", std::string("PlaySound(\"") + name + "\")",
-               [name](Menu& menu) { menu.PlaySound(name); });
+    onInstance(ShopHost::menu, "Menu", std::string("PlaySound(\"") + name + "\")",
+               [name](ShopHost& menu) { menu.PlaySound(name); });
 }
 
 void setText(const platform::Ref<platform::ui::Text>& text, std::string value) {
@@ -120,9 +123,7 @@ void Shop::Buy() {
     }
     Util::totalCash -= static_cast<float>(price);
     const std::string balance = balanceText(Util::totalCash);
-    onInstance(Menu::Instance, "Menu", "textTotalCash", [&balance](Menu& menu) {
-        if (menu.textTotalCash) menu.textTotalCash->setText(balance);
-    });
+    onInstance(ShopHost::menu, "Menu", "textTotalCash", [&balance](ShopHost& menu) { menu.showTotalCash(balance); });
     showPriceHolder(false);
     setShown(Effect, true);
     setShown(arrows, false);
@@ -159,12 +160,11 @@ void Shop::RewardCatAfterAd() {
     setShown(selectedButton, true);
     Util::selectedModel = index;
     Util::isBuyedProduct = true;
-    onInstance(Menu::Instance, "Menu", "cashNotEnoughPanel",
-               [](Menu& menu) { setShown(menu.cashNotEnoughPanel, false); });
+    onInstance(ShopHost::menu, "Menu", "cashNotEnoughPanel", [](ShopHost& menu) { menu.showCashNotEnough(false); });
 }
 
 void Shop::NoRewardCatAfterAd() {
-    onInstance(Menu::Instance, "Menu", "WatchFullAdPanel", [](Menu& menu) { setShown(menu.WatchFullAdPanel, true); });
+    onInstance(ShopHost::menu, "Menu", "WatchFullAdPanel", [](ShopHost& menu) { menu.showWatchFullAd(); });
 }
 
 void Shop::Select() {

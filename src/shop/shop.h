@@ -5,6 +5,7 @@
 // selects what they own; ownership and the selection are stored. The turntable on the
 // models' holder turns along with the carousel.
 
+#include "ads/reward_receivers.h"
 #include "shop/product_type.h"
 #include "shop/products.h"
 #include "platform/object/component.h"
@@ -21,7 +22,7 @@ class Turntable;
 
 namespace game {
 
-class Shop : public platform::Component {
+class Shop : public platform::Component, public CharacterUnlockReward {
 public:
     using ProductType = game::ProductType;
 
@@ -59,7 +60,7 @@ public:
     void Back();
     void Buy();
     void ShowAdsForUnlockCAT();
-    void RewardCatAfterAd();
+    void RewardCatAfterAd() override;
     void NoRewardCatAfterAd();
     void Select();
     void RewardProduct();

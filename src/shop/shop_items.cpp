@@ -1,6 +1,6 @@
 #include "shop/shop_items.h"
 
-#include "level/instance_step.h"
+#include "core/instance_step.h"
 #include "shop/saddle_changer_menu.h"
 #include "shop/shop.h"
 
