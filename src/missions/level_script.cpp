@@ -29,11 +29,22 @@ void LevelScript::start() {
 
 void LevelScript::LoadScene1() { startRoutine(DadTalk()); }
 
+namespace {
+
+constexpr TalkBeat kFirstLevelTalk[] = {{7, &LevelScript::obj1, "obj1"}, {3, &LevelScript::obj2, "obj2"}};
+constexpr TalkBeat kLaterLevelsTalk[] = {{6, &LevelScript::obj1, "obj1"}, {3, &LevelScript::obj4, "obj4"}};
+
+}  // namespace
+
+std::span<const TalkBeat> LevelScript::talkBeats() const { return kFirstLevelTalk; }
+
+std::span<const TalkBeat> LevelScript::laterLevelsTalk() { return kLaterLevelsTalk; }
+
 platform::Routine LevelScript::DadTalk() {
-    co_await wait(7);
-    show(obj1, "obj1");
-    co_await wait(3);
-    show(obj2, "obj2");
+    for (const TalkBeat& beat : talkBeats()) {
+        co_await wait(beat.seconds);
+        if (beat.shows) show(this->*beat.shows, beat.field);
+    }
 }
 
 void LevelScript::BtnHunt() { startRoutine(Hunt()); }
@@ -70,7 +81,7 @@ void LevelScript::ScreenFadeIN(int scene) {
     show(FadeCam3, "FadeCam3");
     if (platform::GameObject* overlay = FadeCam3.get()) {
         if (auto* fade = overlay->getComponent<platform::Animator>()) fade->play("CamFadeIn");
-        else platform::log::error("{}: FadeCam3 has no animator to play \"CamFadeIn\"", scriptName_);
+        else platform::log::error("{}: FadeCam3 has no animator to play \"CamFadeIn\"", scriptName());
     }
     startRoutine(DelySceneChange(scene));
 }
@@ -85,7 +96,7 @@ platform::Routine LevelScript::DelySceneChange(int scene) {
 
 void LevelScript::SceneChanger(int scene) {
     if (!isStage(scene)) {
-        platform::log::error("{}: there is no stage {} (the level has {}); the stage stays", scriptName_, scene,
+        platform::log::error("{}: there is no stage {} (the level has {}); the stage stays", scriptName(), scene,
                              scenes.size());
         return;
     }
@@ -95,10 +106,11 @@ void LevelScript::SceneChanger(int scene) {
 }
 
 void LevelScript::enterPlayStage() {
+    beforePlayStage();
     show(animal, "animal");
     show(mobileController, "mobileController");
     missions::tickObjective(0);
-    DialogueDisplay(0);
+    if (playStageOpensDialogue()) DialogueDisplay(0);
     show(mainCanves, "mainCanves");
     show(toDoList, "toDoList");
 }
@@ -136,17 +148,17 @@ void LevelScript::InstructionButton() {
 
 void LevelScript::InfoPanelGoatL1(platform::ui::Toggle* tg) {
     if (tg == nullptr) {
-        platform::log::error("{}: InfoPanelGoatL1 needs the toggle that called it", scriptName_);
+        platform::log::error("{}: InfoPanelGoatL1 needs the toggle that called it", scriptName());
         return;
     }
-    setShown(toDoList, tg->isOn(), scriptName_, "toDoList");
+    setShown(toDoList, tg->isOn(), scriptName(), "toDoList");
 }
 
 // --- dialogue boxes ---
 
 void LevelScript::DialogueDisplay(int index) {
     if (index < 0 || index >= static_cast<int>(dialogue.size())) {
-        platform::log::error("{}: there is no dialogue box {} (the level has {})", scriptName_, index, dialogue.size());
+        platform::log::error("{}: there is no dialogue box {} (the level has {})", scriptName(), index, dialogue.size());
         return;
     }
     show(dialogue[static_cast<std::size_t>(index)], fmt::format("dialogue[{}]", index));
@@ -172,7 +184,7 @@ platform::Routine LevelScript::Dialogue3() {
 void LevelScript::DisableRabbit(int index) {
     const std::vector<ObjectRef>* rabbits = rabbitList();
     if (rabbits != nullptr && (index < 0 || index >= static_cast<int>(rabbits->size()))) {
-        platform::log::error("{}: there is no rabbit {} (the level has {})", scriptName_, index, rabbits->size());
+        platform::log::error("{}: there is no rabbit {} (the level has {})", scriptName(), index, rabbits->size());
         return;
     }
     startRoutine(DisRabbit(index));
@@ -249,7 +261,7 @@ platform::Routine LevelScript::MakeSound3rd2() {
 
 platform::Routine LevelScript::MakeSound3rd4() {
     co_await wait(6);
-    missions::tickObjective(1);
+    if (choiceTicksObjective()) missions::tickObjective(1);
     playSound("Conffeti");
     show(conffettiA, "conffettiA");
 }
@@ -262,22 +274,5 @@ platform::Routine LevelScript::MakeSound3rd5() {
 // --- steps on the script's scene objects ---
 
 bool LevelScript::isStage(int scene) const { return scene >= 0 && scene < static_cast<int>(scenes.size()); }
-
-void LevelScript::show(const ObjectRef& object, std::string_view field) const {
-    setShown(object, true, scriptName_, field);
-}
-
-void LevelScript::hide(const ObjectRef& object, std::string_view field) const {
-    setShown(object, false, scriptName_, field);
-}
-
-void LevelScript::hideAll(const std::vector<ObjectRef>& objects, std::string_view field) const {
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        setShown(objects[i], false, scriptName_, fmt::format("{}[{}]", field, i));
-}
-
-void LevelScript::actorPlays(std::string_view state) const {
-    playState(_animA, state, scriptName_, "_animA");
-}
 
 }  // namespace game

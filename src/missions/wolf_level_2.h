@@ -1,6 +1,6 @@
 #pragma once
-// WolfLevel_2: the second level's script — the template without ButtonA, with a shorter
-// intro talk.
+// WolfLevel_2: the second level's script — the template without ButtonA, with the later
+// levels' intro talk.
 
 #include "missions/level_script.h"
 
@@ -16,10 +16,9 @@ public:
 
     WolfLevel_2() : LevelScript("WolfLevel_2") {}
 
-    platform::Routine DadTalk() override;
-
 protected:
     void publishInstance() override { Instance = this; }
+    std::span<const TalkBeat> talkBeats() const override { return laterLevelsTalk(); }
     std::vector<ObjectRef>* rabbitList() override { return &rabbit; }
 };
 

@@ -9,10 +9,7 @@ namespace game {
 platform::Routine WolfLevel_3::DadTalk() {
     co_await wait(5);
     PreviewAnimChange();
-    co_await wait(6);
-    show(obj1, "obj1");
-    co_await wait(3);
-    show(obj4, "obj4");
+    startRoutine(LevelScript::DadTalk());
 }
 
 void WolfLevel_3::PreviewAnimChange() {

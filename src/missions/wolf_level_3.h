@@ -20,11 +20,13 @@ public:
     // The pack idles while the enemy pack turns to face it.
     void PreviewAnimChange();
 
+    // The packs face each other first; then the later levels' talk.
     platform::Routine DadTalk() override;
     platform::Routine Hunt() override;
 
 protected:
     void publishInstance() override { Instance = this; }
+    std::span<const TalkBeat> talkBeats() const override { return laterLevelsTalk(); }
 };
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "missions/wolf_level_4.h"
 
+#include "core/instance_step.h"
 #include "level/animal_kill_manager.h"
 #include "level/game_manager.h"
-#include "core/instance_step.h"
 #include "missions/mission_steps.h"
 
 #include <fmt/format.h>
@@ -12,8 +12,6 @@ namespace game {
 // The kill manager's bear counter (level) reaches this Instance.
 [[maybe_unused]] const bool bearHuntPublished = BearHunt::level.publish(WolfLevel_4::Instance);
 
-using missions::playSound;
-
 // The intro is not talked through: it runs for scene0 seconds and fades to the play stage.
 void WolfLevel_4::LoadScene1() { startRoutine(WaitForFirstScene()); }
 
@@ -22,30 +20,11 @@ platform::Routine WolfLevel_4::WaitForFirstScene() {
     ScreenFadeIN(1);
 }
 
-platform::Routine WolfLevel_4::DadTalk() {
-    co_await wait(6);
-    show(obj1, "obj1");
-    co_await wait(3);
-    show(obj4, "obj4");
-}
-
-platform::Routine WolfLevel_4::MakeSound3rd4() {
-    co_await wait(6);
-    playSound("Conffeti");
-    show(conffettiA, "conffettiA");
-}
-
-// The bears are the objectives here: the kill manager counts them from now on.
-void WolfLevel_4::enterPlayStage() {
+void WolfLevel_4::beforePlayStage() {
     onInstance(GameManager::Instance, "GameManager", "switching the bear counter on", [](GameManager& game) {
         if (AnimalKillManager* kills = game.animalKillManager.get()) kills->level4counter = true;
-        else platform::log::error("GameManager: animalKillManager is not set; the bear counter stays off");
+        else reportUnset("GameManager", "animalKillManager", "the bear counter stays off");
     });
-    show(animal, "animal");
-    show(mobileController, "mobileController");
-    missions::tickObjective(0);
-    show(mainCanves, "mainCanves");
-    show(toDoList, "toDoList");
 }
 
 void WolfLevel_4::secondBearKilled() {

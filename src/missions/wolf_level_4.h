@@ -25,12 +25,15 @@ public:
     void secondBearKilled() override;
 
     platform::Routine WaitForFirstScene() override;
-    platform::Routine DadTalk() override;
-    platform::Routine MakeSound3rd4() override;
 
 protected:
     void publishInstance() override { Instance = this; }
-    void enterPlayStage() override;
+    // The script never starts it; it is the later levels' talk.
+    std::span<const TalkBeat> talkBeats() const override { return laterLevelsTalk(); }
+    // The bears are the objectives: the kill manager counts them from the play stage on.
+    void beforePlayStage() override;
+    bool playStageOpensDialogue() const override { return false; }
+    bool choiceTicksObjective() const override { return false; }
     std::vector<ObjectRef>* rabbitList() override { return &rabbit; }
 };
 

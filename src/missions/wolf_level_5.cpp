@@ -1,30 +1,25 @@
 #include "missions/wolf_level_5.h"
 
-#include "missions/mission_steps.h"
 #include "platform/character/animal_controller.h"
 #include "platform/log/log.h"
 
 namespace game {
 
-platform::Routine WolfLevel_5::DadTalk() {
-    co_await wait(6);
-    co_await wait(1);
-    show(obj4, "obj4");
-}
+namespace {
 
-// The wolf takes its stance before it is shown.
-void WolfLevel_5::enterPlayStage() {
+constexpr TalkBeat kLastWordsOnly[] = {{6, nullptr, ""}, {1, &LevelScript::obj4, "obj4"}};
+
+}  // namespace
+
+std::span<const TalkBeat> WolfLevel_5::talkBeats() const { return kLastWordsOnly; }
+
+void WolfLevel_5::beforePlayStage() {
     show(mainCanves, "mainCanves");
     platform::GameObject* wolf = animal.get();
     if (auto* controller = wolf ? wolf->getComponent<platform::AnimalController>() : nullptr)
         controller->setStance(kPlayStance);
     else
         platform::log::error("{}: animal has no AnimalController to take stance {}", scriptName(), kPlayStance);
-    show(animal, "animal");
-    show(mobileController, "mobileController");
-    missions::tickObjective(0);
-    DialogueDisplay(0);
-    show(toDoList, "toDoList");
 }
 
 }  // namespace game

@@ -17,11 +17,12 @@ public:
 
     WolfLevel_5() : LevelScript("WolfLevel_5") {}
 
-    platform::Routine DadTalk() override;
-
 protected:
     void publishInstance() override { Instance = this; }
-    void enterPlayStage() override;
+    // The father only says his last words.
+    std::span<const TalkBeat> talkBeats() const override;
+    // The HUD canvas first, and the wolf takes its stance before it is shown.
+    void beforePlayStage() override;
     std::vector<ObjectRef>* rabbitList() override { return &rabbit; }
 };
 

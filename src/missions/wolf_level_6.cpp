@@ -4,13 +4,6 @@
 
 namespace game {
 
-platform::Routine WolfLevel_6::DadTalk() {
-    co_await wait(6);
-    show(obj1, "obj1");
-    co_await wait(3);
-    show(obj4, "obj4");
-}
-
 // The wolf is never hidden here; every stage but the intro and the play stage hides the
 // to-do panel.
 void WolfLevel_6::enterOtherStage(int scene) {

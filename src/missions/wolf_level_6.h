@@ -16,11 +16,11 @@ public:
 
     void WolfHowlL6();
 
-    platform::Routine DadTalk() override;
     platform::Routine WolfHowlDelay();
 
 protected:
     void publishInstance() override { Instance = this; }
+    std::span<const TalkBeat> talkBeats() const override { return laterLevelsTalk(); }
     void enterOtherStage(int scene) override;
     std::vector<ObjectRef>* rabbitList() override { return &rabbit; }
 };
