@@ -27,6 +27,10 @@ void setText(const platform::Ref<platform::ui::Text>& text, int value) {
 
 void ShopMenu::start() { Initilize(); }
 
+void ShopMenu::onEnable() {
+    if (txtCash) txtCash->setText(balanceText(Util::totalCash));
+}
+
 void ShopMenu::Initilize() {
     showLevels();
     greyOutUnaffordable();

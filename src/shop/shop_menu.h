@@ -2,6 +2,7 @@
 // ShopMenu: the upgrade panel. It sells two upgrades, power and offline reward, one level
 // per purchase at 100 cash plus 25 per level already bought, and greys out what the
 // balance cannot pay for; a greyed-out button stays off until the panel starts again.
+// Each time the panel opens its cash counter shows the balance.
 
 #include "platform/object/component.h"
 #include "platform/ui/image.h"
@@ -19,6 +20,7 @@ public:
     glm::vec4 disableColor{0.45f, 0.45f, 0.45f, 1};
 
     void start() override;
+    void onEnable() override;
 
     void Initilize();
     void UpgradePower();

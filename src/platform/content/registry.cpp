@@ -82,6 +82,7 @@ Registry::Registry() {
         .field("maxValue", &ui::Slider::maxValue)
         .field("value", &ui::Slider::value_)
         .field("onValueChanged", &ui::Slider::onValueChanged)
+        .field("fillImage", &ui::Slider::fillImage)
         .op("setValue", &ui::Slider::setValue);
     component<ui::Toggle>("Toggle")
         .field("interactable", &ui::Toggle::interactable)

@@ -21,6 +21,10 @@ float Slider::normalizedValue() const {
     return (value() - minValue) / span;
 }
 
+void Slider::showValue() {
+    if (fillImage) fillImage->setFillAmount(normalizedValue());
+}
+
 void Slider::setValue(float v) { set(v, true); }
 void Slider::setValueWithoutNotify(float v) { set(v, false); }
 
@@ -31,6 +35,7 @@ bool Slider::set(float v, bool notify) {
     }
     const float before = value();
     value_ = clamped(v);
+    showValue();
     if (value_ == before) return false;
     if (notify) onValueChanged.invoke(this);
     return true;
