@@ -6,6 +6,7 @@
 #include "core/vibrations.h"
 #include "level/menu_requests.h"
 #include "core/instance_step.h"
+#include "level/trail_effect.h"
 #include "level/ui_manager.h"
 #include "platform/content/template.h"
 #include "platform/indicators/waypoint_indicators.h"
@@ -256,10 +257,7 @@ void GameManager::ButtonOnOff(bool value) {
     if (uiManager) uiManager->PathViewOrNot(value);
 }
 
-void GameManager::TrailEffecEnable(bool state) {
-    Util::IsChangeHeapen = true;
-    Util::IsTrailEffect = state;
-}
+void GameManager::TrailEffecEnable(bool state) { storeTrailSetting(state); }
 
 void GameManager::SneakStance(bool value) { sneakStanceEnable = value; }
 

@@ -8,6 +8,7 @@
 #include "level/game_manager.h"
 #include "level/panel_compete_script.h"
 #include "level/trail_effect.h"
+#include "level/trail_toggle.h"
 #include "level/ui_manager.h"
 #include "platform/character/pickup.h"
 #include "platform/content/registry.h"
@@ -158,7 +159,12 @@ void registerComponents(platform::Registry& registry) {
         .field("minVertexDistance", &TrailEffect::minVertexDistance)
         .field("startWidth", &TrailEffect::startWidth)
         .field("endWidth", &TrailEffect::endWidth)
-        .field("emitting", &TrailEffect::emitting);
+        .field("emitting", &TrailEffect::emitting)
+        .field("ribbon", &TrailEffect::ribbon);
+    registry.component<TrailToggle>("TrailToggle")
+        .field("toggle", &TrailToggle::toggle)
+        .field("picture", &TrailToggle::picture)
+        .op("TrailEffecEnable", &TrailToggle::TrailEffecEnable);
 }
 
 }  // namespace game::level

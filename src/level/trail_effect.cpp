@@ -4,6 +4,16 @@
 
 namespace game {
 
+void storeTrailSetting(bool wanted) {
+    Util::IsChangeHeapen = true;
+    Util::IsTrailEffect = wanted;
+}
+
+void TrailEffect::start() {
+    emitting = Util::IsTrailEffect;
+    wasInactive_ = !emitting;
+}
+
 void TrailEffect::lateUpdate() {
     if (Util::IsChangeHeapen) {
         Util::IsChangeHeapen = false;

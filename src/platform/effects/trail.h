@@ -1,9 +1,11 @@
 #pragma once
 // Trail: a fading ribbon left behind a moving object. It records where its object has
-// been while it emits; points older than `time` seconds fall away. The renderer draws the
-// ribbon from points(); the model here is what it draws from.
+// been while it emits; points older than `time` seconds fall away. Its ribbon line, when
+// set, is drawn through the points (in world space, `startWidth` wide).
 
 #include "platform/object/component.h"
+#include "platform/object/ref.h"
+#include "platform/render/line_renderer.h"
 
 #include <glm/vec3.hpp>
 
@@ -20,6 +22,8 @@ public:
     float startWidth = 0.3f;
     float endWidth = 0.0f;
     bool emitting = true;
+    // The line that shows the ribbon; optional (without one the trail is only recorded).
+    Ref<LineRenderer> ribbon;
 
     struct Point {
         glm::vec3 position;
@@ -28,7 +32,7 @@ public:
     const std::deque<Point>& points() const { return points_; }
 
     // Forgets the ribbon drawn so far; the next point starts a fresh one.
-    void clear() { points_.clear(); }
+    void clear();
 
     void lateUpdate() override;
 
@@ -38,6 +42,7 @@ protected:
     void record();
 
 private:
+    void showRibbon();
     std::deque<Point> points_;
 };
 
