@@ -8,6 +8,7 @@
 #include "frontend/menu.h"
 #include "frontend/scene_actions.h"
 #include "frontend/scene_change.h"
+#include "frontend/widget_shake.h"
 #include "platform/content/registry.h"
 #include "platform/content/switch_list_codec.h"
 #include "shop/products.h"
@@ -109,6 +110,12 @@ void registerActions(platform::Registry& registry) {
         .field("OnAwakeEvent", &LifeCycleActions::OnAwakeEvent)
         .field("OnEnableEvent", &LifeCycleActions::OnEnableEvent)
         .field("OnDisableEvent", &LifeCycleActions::OnDisableEvent);
+    registry.component<WidgetShake>("WidgetShake")
+        .field("distance", &WidgetShake::distance)
+        .field("duration", &WidgetShake::duration)
+        .field("frequency", &WidgetShake::frequency)
+        .field("shaking", &WidgetShake::shaking)
+        .op("Shake", &WidgetShake::shake);
     registry.component<CustomActions>("CustomActions")
         .field("DelayTime", &CustomActions::DelayTime)
         .field("OnCustomEvent", &CustomActions::OnCustomEvent)
