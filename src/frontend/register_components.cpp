@@ -1,5 +1,6 @@
 #include "frontend/register_components.h"
 
+#include "frontend/back_key.h"
 #include "frontend/collider_actions.h"
 #include "frontend/custom_actions.h"
 #include "frontend/flash_loading.h"
@@ -110,6 +111,7 @@ void registerActions(platform::Registry& registry) {
         .field("OnAwakeEvent", &LifeCycleActions::OnAwakeEvent)
         .field("OnEnableEvent", &LifeCycleActions::OnEnableEvent)
         .field("OnDisableEvent", &LifeCycleActions::OnDisableEvent);
+    registry.component<BackKey>("BackKey").field("button", &BackKey::button);
     registry.component<WidgetShake>("WidgetShake")
         .field("distance", &WidgetShake::distance)
         .field("duration", &WidgetShake::duration)
