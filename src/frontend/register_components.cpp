@@ -2,6 +2,7 @@
 
 #include "frontend/back_key.h"
 #include "frontend/collider_actions.h"
+#include "frontend/controls_hint.h"
 #include "frontend/custom_actions.h"
 #include "frontend/flash_loading.h"
 #include "frontend/level_select_goat.h"
@@ -112,6 +113,11 @@ void registerActions(platform::Registry& registry) {
         .field("OnEnableEvent", &LifeCycleActions::OnEnableEvent)
         .field("OnDisableEvent", &LifeCycleActions::OnDisableEvent);
     registry.component<BackKey>("BackKey").field("button", &BackKey::button);
+    registry.component<ControlsHint>("ControlsHint")
+        .field("text", &ControlsHint::text)
+        .field("touch", &ControlsHint::touch)
+        .field("keyboard", &ControlsHint::keyboard)
+        .field("gamepad", &ControlsHint::gamepad);
     registry.component<WidgetShake>("WidgetShake")
         .field("distance", &WidgetShake::distance)
         .field("duration", &WidgetShake::duration)

@@ -208,6 +208,17 @@ void Input::pointerUp(int id, glm::vec2 position) {
 
 void Input::setPressFilter(PressFilter filter) { pressFilter() = std::move(filter); }
 
+namespace {
+// The control scheme belongs to the device, not to a frame's state: reset() keeps it.
+ControlScheme& scheme() {
+    static ControlScheme current = ControlScheme::Touch;
+    return current;
+}
+}  // namespace
+
+ControlScheme Input::controlScheme() { return scheme(); }
+void Input::setControlScheme(ControlScheme s) { scheme() = s; }
+
 void Input::reset() {
     State& s = state();
     const glm::vec2 mouse = s.mousePosition;

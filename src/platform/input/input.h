@@ -32,6 +32,10 @@ enum class GamepadButton { South, East, West, North, LeftShoulder, RightShoulder
                            DPadUp, DPadDown, DPadLeft, DPadRight, Count };
 enum class GamepadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 
+// What the player plays with, so texts can name the right controls: a phone's touch
+// screen (the default, and the headless runs), a keyboard and mouse, or a gamepad.
+enum class ControlScheme { Touch, KeyboardMouse, Gamepad };
+
 struct Touch {
     int id = 0;  // 0 is the mouse
     glm::vec2 position{0};  // pixels from the bottom-left of the Screen
@@ -59,7 +63,10 @@ public:
     // Pointers held down now: the mouse's left button and each finger on the screen.
     static const std::vector<Touch>& touches();
 
+    static ControlScheme controlScheme();
+
     // --- fed by the backend (or a test) ---
+    static void setControlScheme(ControlScheme scheme);
     static void beginFrame();
     static void setKey(Key key, bool down);
     static void setButton(GamepadButton button, bool down);

@@ -159,6 +159,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     SDL_GL_MakeCurrent(window->sdl_->window, window->sdl_->context);
+    // Until the player touches something else, a desktop without a touch screen plays
+    // with the keyboard and mouse.
+    Input::setControlScheme(SDL_GetNumTouchDevices() > 0 ? ControlScheme::Touch : ControlScheme::KeyboardMouse);
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync)
         log::info("vsync is not available here; frames are not paced by the display");
     return window;
@@ -180,6 +183,7 @@ WindowEvents Window::pumpEvents() {
             const bool down = e.type == SDL_KEYDOWN;
             if (down && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) toggleFullscreen();
             if (!e.key.repeat) Input::setKey(keyOf(e.key.keysym.scancode), down);
+            if (down) Input::setControlScheme(ControlScheme::KeyboardMouse);
             break;
         }
         case SDL_MOUSEMOTION: Input::moveMouse(sdl_->toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))); break;
@@ -188,28 +192,38 @@ WindowEvents Window::pumpEvents() {
             Input::moveMouse(sdl_->toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
             Input::setMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
+            if (e.button.which != SDL_TOUCH_MOUSEID) Input::setControlScheme(ControlScheme::KeyboardMouse);
             break;
         }
-        case SDL_FINGERDOWN: Input::pointerDown(sdl_->pointerOf(e.tfinger.fingerId), sdl_->fingerToScreen(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_FINGERDOWN:
+            Input::pointerDown(sdl_->pointerOf(e.tfinger.fingerId), sdl_->fingerToScreen(e.tfinger.x, e.tfinger.y));
+            Input::setControlScheme(ControlScheme::Touch);
+            break;
         case SDL_FINGERMOTION: Input::pointerMove(sdl_->pointerOf(e.tfinger.fingerId), sdl_->fingerToScreen(e.tfinger.x, e.tfinger.y)); break;
         case SDL_FINGERUP:
             Input::pointerUp(sdl_->pointerOf(e.tfinger.fingerId), sdl_->fingerToScreen(e.tfinger.x, e.tfinger.y));
             sdl_->fingers.erase(e.tfinger.fingerId);
             break;
         case SDL_CONTROLLERDEVICEADDED:
-            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
+            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
                 sdl_->controllers[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c))] = c;
+                Input::setControlScheme(ControlScheme::Gamepad);
+            }
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
             if (auto it = sdl_->controllers.find(e.cdevice.which); it != sdl_->controllers.end()) {
                 SDL_GameControllerClose(it->second);
                 sdl_->controllers.erase(it);
+                if (sdl_->controllers.empty() && Input::controlScheme() == ControlScheme::Gamepad)
+                    Input::setControlScheme(SDL_GetNumTouchDevices() > 0 ? ControlScheme::Touch
+                                                                         : ControlScheme::KeyboardMouse);
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             GamepadButton button;
             if (gamepadButtonOf(e.cbutton.button, button)) Input::setButton(button, e.type == SDL_CONTROLLERBUTTONDOWN);
+            if (e.type == SDL_CONTROLLERBUTTONDOWN) Input::setControlScheme(ControlScheme::Gamepad);
             break;
         }
         case SDL_CONTROLLERAXISMOTION: {
