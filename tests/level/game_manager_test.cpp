@@ -279,8 +279,21 @@ TEST_F(GameManagerTest, PathButtonShowsTheGuidanceAndSwapsTheButtons) {
     }
 }
 
+TEST_F(GameManagerTest, ANewTrailFollowsTheStoredSetting) {
+    loadGameplay();
+    for (bool wanted : {false, true}) {
+        Util::IsTrailEffect = wanted;
+        auto& wolf = engine.createObject("Wolf");
+        auto& trail = wolf.addComponent<TrailEffect>();
+        engine.tick();
+        EXPECT_EQ(trail.emitting, wanted);
+        EXPECT_EQ(trail.points().empty(), !wanted);
+    }
+}
+
 TEST_F(GameManagerTest, ATrailSettingChangeAppliesOnceAfterTheFrame) {
     loadGameplay();
+    Util::IsTrailEffect = true;  // switched on in an earlier run: a new trail starts emitting
     auto& wolf = engine.createObject("Wolf");
     auto& trail = wolf.addComponent<TrailEffect>();
     trail.minVertexDistance = 0;
