@@ -1,12 +1,16 @@
 #include "ads/register_components.h"
 
 #include "ads/ads_manager.h"
+#include "ads/top_banner_clearance.h"
 #include "ads/gamem_analytics_controller.h"
 #include "platform/content/registry.h"
 
 namespace game::ads {
 
 void registerComponents(platform::Registry& registry) {
+    registry.component<TopBannerClearance>("TopBannerClearance")
+        .field("bannerHeight", &TopBannerClearance::bannerHeight)
+        .field("margin", &TopBannerClearance::margin);
     // The unit handles are the network's objects, not data: they have no field.
     registry.component<AdsManager>("AdsManager")
         .field("IsShowTestAds", &AdsManager::IsShowTestAds)

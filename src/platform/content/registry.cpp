@@ -55,6 +55,7 @@ Registry::Registry() {
     // Screen layout and widgets.
     component<ui::Canvas>("Canvas")
         .field("referenceResolution", &ui::Canvas::referenceResolution)
+        .field("screenMatchMode", &ui::Canvas::screenMatchMode)
         .field("matchWidthOrHeight", &ui::Canvas::matchWidthOrHeight)
         .field("sortingOrder", &ui::Canvas::sortingOrder);
     component<ui::RectTransform>("RectTransform")

@@ -4,6 +4,7 @@
 #include "platform/object/game_object.h"
 #include "platform/render/screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::ui {
@@ -16,6 +17,11 @@ float Canvas::scaleFactor() const {
     }
     const float byWidth = std::log2(static_cast<float>(Screen::width()) / ref.x);
     const float byHeight = std::log2(static_cast<float>(Screen::height()) / ref.y);
+    switch (screenMatchMode) {
+    case ScreenMatchMode::Expand: return std::exp2(std::min(byWidth, byHeight));
+    case ScreenMatchMode::Shrink: return std::exp2(std::max(byWidth, byHeight));
+    case ScreenMatchMode::MatchWidthOrHeight: break;
+    }
     const float match = std::isnan(matchWidthOrHeight) ? 0.5f : glm::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(byWidth + (byHeight - byWidth) * match);
 }

@@ -3,6 +3,9 @@
 // its reference resolution and scaled to the Screen: matchWidthOrHeight 0 scales by the
 // width ratio, 1 by the height ratio, and values between blend the two (logarithmically),
 // so a screen of another shape gets a canvas that is wider or taller than the reference.
+// With screenMatchMode Expand the canvas is never smaller than the reference in either
+// direction, so a layout made for the reference fits any screen shape and size; Shrink
+// never lets it be larger (the layout overflows the screen's shorter side).
 // Canvases draw in sortingOrder, higher on top; canvases of the same order draw in scene
 // order.
 
@@ -13,9 +16,12 @@
 
 namespace platform::ui {
 
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
 class Canvas : public Component {
 public:
     glm::vec2 referenceResolution{1920, 1080};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
 
