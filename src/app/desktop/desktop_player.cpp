@@ -1,5 +1,6 @@
 #include "app/desktop/desktop_player.h"
 
+#include "app/audio_output.h"
 #include "app/desktop/advert_overlay.h"
 #include "app/desktop/focus_pause.h"
 #include "app/desktop/frame_times.h"
@@ -52,7 +53,7 @@ std::optional<int> runDesktopPlayer(const ProgramOptions& options, std::ostream&
     }
     platform::Store::setCurrent(store.get());
 
-    platform::AudioDevice::install(platform::makeAudioDevice(options.audioGiven ? options.audio : platform::AudioBackend::OpenAl));
+    installAudioOutput(options.audioGiven ? options.audio : platform::AudioBackend::OpenAl, err);
     // A person at the desktop gets the outside pages opened in their browser.
     platform::installUrlOpener(std::make_unique<platform::SystemUrlOpener>());
     FrameTimes frameTimes;

@@ -1,5 +1,6 @@
 #include "app/runner/runner.h"
 
+#include "app/audio_output.h"
 #include "app/desktop/desktop_player.h"
 #include "app/desktop/frame_times.h"
 #include "app/desktop/watched_window.h"
@@ -147,8 +148,7 @@ int runHeadless(const ProgramOptions& options, const std::string& scenarioPath, 
     // The audio device is picked once, before the engine starts; without one that opens,
     // the run goes on silent.
     const bool audible = options.audio == platform::AudioBackend::OpenAl || (options.watch && !options.audioGiven);
-    platform::AudioDevice::install(
-        platform::makeAudioDevice(audible ? platform::AudioBackend::OpenAl : platform::AudioBackend::Simulated));
+    installAudioOutput(audible ? platform::AudioBackend::OpenAl : platform::AudioBackend::Simulated, err);
     FrameTimes frameTimes;
     {
         platform::Engine engine(std::make_unique<platform::FixedStepClock>(options.frameSeconds));

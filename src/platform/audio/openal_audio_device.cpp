@@ -1,5 +1,6 @@
 #include "platform/audio/openal_audio_device.h"
 
+#include "platform/audio/captured_stderr.h"
 #include "platform/log/log.h"
 
 #include <AL/al.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace platform {
 namespace {
@@ -15,15 +17,31 @@ namespace {
 ALCdevice* alDevice(void* d) { return static_cast<ALCdevice*>(d); }
 ALCcontext* alContext(void* c) { return static_cast<ALCcontext*>(c); }
 
+// The last line a driver wrote, without its library's prefix: the reason for a failure.
+std::string lastLine(const std::string& text) {
+    std::string line;
+    std::size_t end = text.find_last_not_of("\r\n");
+    if (end == std::string::npos) return line;
+    const std::size_t begin = text.rfind('\n', end);
+    line = text.substr(begin == std::string::npos ? 0 : begin + 1, end - (begin == std::string::npos ? 0 : begin + 1) + 1);
+    for (const char* prefix : {"AL lib: (EE) ", "AL lib: (WW) "})
+        if (line.rfind(prefix, 0) == 0) line.erase(0, std::string(prefix).size());
+    return line;
+}
+
 // The game's axes have +Z forward with +X to the right; OpenAL's have -Z forward.
 glm::vec3 toAl(glm::vec3 v) { return {v.x, v.y, -v.z}; }
 
 }  // namespace
 
 std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::open() {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    // The drivers OpenAL tries print their own errors while it looks for a device; they are
+    // kept aside, and the last one says why there is no sound, in one line.
+    ALCdevice* device = nullptr;
+    const std::string chatter = captureStderr([&device] { device = alcOpenDevice(nullptr); });
     if (device == nullptr) {
-        log::error("audio: OpenAL opened no output device; the game runs without sound");
+        const std::string why = lastLine(chatter);
+        log::error("audio: sound is off: no sound device could be opened{}", why.empty() ? "" : " (" + why + ")");
         return nullptr;
     }
     ALCcontext* context = alcCreateContext(device, nullptr);
