@@ -5,7 +5,7 @@
 
 namespace game::promo {
 
-void CrossPromotionIcon::wake() { urlPromo = feedAddress(feedHost.get(), "IconAdsFinalAndroid.txt"); }
+void CrossPromotionIcon::wake() { urlPromo = onFeedHost("IconAdsFinalAndroid.txt"); }
 
 platform::Routine CrossPromotionIcon::GetTextureRequest(int number, std::string spritelink, std::string applink,
                                                         std::string appIdentifier, Callback callback) {

@@ -7,7 +7,8 @@
 namespace game::promo {
 
 void CrossPromotionViewBase::wake() {
-    if (urlPromo.empty()) urlPromo = defaultAddress();
+    if (urlPromo.empty()) urlPromo = onFeedHost(feedFile());
+    else if (urlPromo.find("://") == std::string::npos) urlPromo = onFeedHost(urlPromo);
 }
 
 void CrossPromotionViewBase::start() {

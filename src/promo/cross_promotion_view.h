@@ -31,7 +31,8 @@ public:
     // The base address of the feeds when the scene names no urlPromo of its own.
     std::shared_ptr<CrossPromotionFeedHost> feedHost;
 
-    // The scene's address, or the default one of the view's feed file.
+    // The scene's address; a bare file name there is a feed on the feed host, and no
+    // address at all the view's own feed file there.
     void wake() override;
     void start() override;
     void StartDownLoading();
@@ -56,8 +57,8 @@ protected:
     // The link of the entry on screen; null before the table exists.
     virtual const std::string* linkOnScreen() const = 0;
 
-    // The default address, from the feed host.
-    std::string defaultAddress() const { return feedAddress(feedHost.get(), feedFile()); }
+    // The address of a feed file on the feed host.
+    std::string onFeedHost(std::string_view file) const { return feedAddress(feedHost.get(), file); }
     // One slot has been delivered: counts it, and shows once the table is complete.
     void countDelivery(int parse);
     int parse() const { return parse_; }

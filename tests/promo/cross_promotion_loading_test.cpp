@@ -115,6 +115,16 @@ TEST_F(CrossPromotionLoading, AnIdentifiedLineFillsItsSlotAndIgnoresAFourthField
     EXPECT_FALSE(platform::Log::contains("com.example.owls")) << "the icon view does not log its feed";
 }
 
+TEST_F(CrossPromotionLoading, AFeedNamedInTheSceneIsFetchedFromTheFeedHost) {
+    servePng("/a.png");
+    serve("/cards.txt", fmt::format("{}<link>https://example.org/a", url("/a.png")));
+    ::setenv("MOONFANG_PROMO_BASE", url("/").c_str(), 1);
+    auto& view = loadView<CrossPromotionPng>("CrossPromotionPng", "cards.txt");
+    ::unsetenv("MOONFANG_PROMO_BASE");
+    EXPECT_EQ(view.urlPromo, url("/cards.txt"));
+    frameUntil([&] { return shown(); }, "the card");
+}
+
 TEST_F(CrossPromotionLoading, CarriageReturnsStayOnEveryLinkButTheLast) {
     servePng("/a.png");
     serve("/crossPromotionData.txt", fmt::format("{0}<link>https://example.org/a\r\n{0}<link>https://example.org/b\r\n"

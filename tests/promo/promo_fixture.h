@@ -66,8 +66,9 @@ protected:
     }
     std::string url(const std::string& path) const { return server.url(path); }
 
-    // Loads a scene of the view (of that type, reading the feed at feedPath) and the hidden
-    // picture; the view starts in the first frame.
+    // Loads a scene of the view (of that type, reading the feed at feedPath on the server,
+    // or at a bare feed name as the scene gives it) and the hidden picture; the view starts
+    // in the first frame.
     template <class View>
     View& loadView(const std::string& type, const std::string& feedPath, bool withPicture = true) {
         const std::string picture = withPicture ? R"(, "promoImage": "@/Promo:Image")" : "";
@@ -75,7 +76,8 @@ protected:
             {{"name": "Promo", "active": false, "components": [{{"type": "Image"}}, {{"type": "Button"}},
                 {{"type": "AnimatedPicture"}}]}},
             {{"name": "View", "components": [{{"type": "{}", "fields": {{"urlPromo": "{}"{}}}}}]}}]}})",
-                                                     type, url(feedPath), picture));
+                                                     type, feedPath.starts_with("/") ? url(feedPath) : feedPath,
+                                                     picture));
         writeContent("build.json", R"({"scenes": ["scenes/promo.json"]})");
         EXPECT_TRUE(engine.scenes().readBuildList());
         engine.scenes().loadScene(0);
