@@ -103,9 +103,5 @@ void CrossPromotionBanner::repeatBannerAds() {
     ++indexBannerAds;
 }
 
-const std::string* CrossPromotionBanner::linkOnScreen() const {
-    if (!bannerAds || bannerAds->links.empty()) return nullptr;
-    return &bannerAds->links[static_cast<std::size_t>(bannerAds->index)];
-}
 
 }  // namespace game::promo

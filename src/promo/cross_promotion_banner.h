@@ -45,7 +45,7 @@ protected:
     void makeTable(std::size_t slots) override;
     void fetchEntry(int slot, const std::vector<std::string>& fields) override;
     void show() override { ShowBannerAds(); }
-    const std::string* linkOnScreen() const override;
+    const std::string* linkOnScreen() const override { return linkOnScreenOf(bannerAds); }
 
 private:
     platform::AnimatedPicture* animatedPicture() const;

@@ -77,9 +77,5 @@ void CrossPromotionIcon::repeatcrossPromotionData() {
     ++indexAds;
 }
 
-const std::string* CrossPromotionIcon::linkOnScreen() const {
-    if (!crossPromotionData || crossPromotionData->links.empty()) return nullptr;
-    return &crossPromotionData->links[static_cast<std::size_t>(crossPromotionData->index)];
-}
 
 }  // namespace game::promo

@@ -45,7 +45,7 @@ protected:
     void makeTable(std::size_t slots) override;
     void fetchEntry(int slot, const std::vector<std::string>& fields) override;
     void show() override { ShowcrossPromotionData(); }
-    const std::string* linkOnScreen() const override;
+    const std::string* linkOnScreen() const override { return linkOnScreenOf(crossPromotionData); }
 
 private:
     bool isThisApp(std::size_t slot) const;

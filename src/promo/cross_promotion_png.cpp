@@ -46,9 +46,5 @@ void CrossPromotionPng::repeatcrossPromotionData() {
     ++indexAds;
 }
 
-const std::string* CrossPromotionPng::linkOnScreen() const {
-    if (!crossPromotionData || crossPromotionData->links.empty()) return nullptr;
-    return &crossPromotionData->links[static_cast<std::size_t>(crossPromotionData->index)];
-}
 
 }  // namespace game::promo

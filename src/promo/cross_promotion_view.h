@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,14 @@ private:
     int completionCount_ = 0;
     std::size_t slots_ = 0;
 };
+
+// The tap target of a view's entry table: the link of the entry on screen, none before
+// the table exists.
+template <class Table>
+const std::string* linkOnScreenOf(const std::optional<Table>& table) {
+    if (!table || table->links.empty()) return nullptr;
+    return &table->links[static_cast<std::size_t>(table->index)];
+}
 
 // A view with its entry record: the still-picture download of its lines.
 template <class Info>
