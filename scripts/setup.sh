@@ -7,9 +7,9 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libopenal-dev openjdk-17-jdk-headless libsdl2-dev
-  libcurl4-openssl-dev libcpp-httplib-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libgif-dev
   libepoxy-dev libstb-dev fonts-dejavu-core xvfb xauth libgl1-mesa-dri
-  libbullet-dev
+  libbullet-dev python3
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "level/register_components.h"
 #include "missions/register_components.h"
 #include "platform/content/registry.h"
+#include "promo/register_components.h"
 #include "shop/register_components.h"
 #include "world/register_components.h"
 
@@ -18,6 +19,7 @@ void registerGameComponents(platform::Registry& registry) {
     game::ads::registerComponents(registry);
     game::level::registerComponents(registry);
     game::missions::registerComponents(registry);
+    game::promo::registerComponents(registry);
     game::shop::registerComponents(registry);
     game::frontend::registerComponents(registry);
 }

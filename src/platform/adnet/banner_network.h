@@ -13,7 +13,7 @@
 #include "platform/adnet/ad_size.h"
 #include "platform/adnet/ad_types.h"
 #include "platform/adnet/ad_unit.h"
-#include "platform/adnet/frame_binding.h"
+#include "platform/runtime/frame_binding.h"
 #include "platform/adnet/network_settings.h"
 
 #include <functional>

@@ -9,7 +9,7 @@
 // Journal: "ad video initialise 4200417 test", "ad video load Interstitial_Android",
 // "ad video show Interstitial_Android".
 
-#include "platform/adnet/frame_binding.h"
+#include "platform/runtime/frame_binding.h"
 #include "platform/adnet/network_settings.h"
 
 #include <map>

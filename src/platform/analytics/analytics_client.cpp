@@ -3,6 +3,7 @@
 #include "platform/analytics/analytics_uploader.h"
 #include "platform/log/journal.h"
 #include "platform/log/log.h"
+#include "platform/net/curl_global.h"
 #include "platform/store/store.h"
 
 namespace platform {
@@ -15,6 +16,11 @@ struct RunClient {
 };
 
 RunClient& runClient() {
+    // The HTTP library's global state (and its TLS library's, whose clean-up at exit is
+    // registered when it starts) is taken first, so that it goes after the run's client:
+    // the uploader thread then ends while the TLS library can still free what it kept for
+    // that thread.
+    static CurlGlobal curl;
     static RunClient client;
     return client;
 }

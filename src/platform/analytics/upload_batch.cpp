@@ -45,6 +45,8 @@ UploadResult uploadBatch(HttpClient& http, const AnalyticsSettings& settings, co
     request.url = settings.endpoint;
     request.body = encodeBatch(batch);
     request.timeoutMilliseconds = settings.requestTimeoutMilliseconds;
+    // An acknowledgement lists at most a batch of ids: anything longer is not one.
+    request.maxBodyBytes = kLongestAcknowledgement;
     request.headers.push_back("Content-Type: application/json");
     if (!settings.gameKey.empty()) request.headers.push_back("X-Game-Key: " + settings.gameKey);
     if (!settings.secretKey.empty()) request.headers.push_back("Authorization: Bearer " + settings.secretKey);

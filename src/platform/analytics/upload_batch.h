@@ -16,6 +16,7 @@
 #include "platform/net/http_client.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ struct UploadResult {
     bool allAcknowledged = false;
     std::string problem;  // for the log when not all were kept; never holds a key
 };
+
+// The longest answer the collector's acknowledgement may be.
+inline constexpr std::size_t kLongestAcknowledgement = 64 * 1024;
 
 std::string encodeBatch(const std::vector<QueuedEvent>& batch);
 // The acknowledged ids that belong to the batch; false when the answer is not the format.

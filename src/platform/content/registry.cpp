@@ -6,6 +6,7 @@
 #include "platform/anim/screen_fade.h"
 #include "platform/physics/collider.h"
 #include "platform/input/joystick.h"
+#include "platform/media/animated_picture.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
@@ -77,6 +78,8 @@ Registry::Registry() {
         .field("fillMethod", &ui::Image::fillMethod)
         .field("fillAmount", &ui::Image::fillAmount_)
         .op("setFillAmount", &ui::Image::setFillAmount);
+    // Animations come from downloads at run time: the component has no field a scene sets.
+    component<AnimatedPicture>("AnimatedPicture");
     component<ui::Slider>("Slider")
         .field("interactable", &ui::Slider::interactable)
         .field("minValue", &ui::Slider::minValue)

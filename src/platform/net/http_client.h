@@ -5,9 +5,15 @@
 // on the polling thread. One client belongs to one thread; only wakeUp() may be called
 // from another.
 //
+// What a hostile or broken server cannot do: send more than the request's body limit
+// (the transfer ends as a failure), take longer than its time-out, or send the request
+// elsewhere — a redirect is followed only to the same scheme, host and port, so headers
+// and bodies (keys, uploads) never reach another server. TLS certificates are verified.
+//
 //     http.get("https://example.org/feed.txt", [](const HttpResponse& r) { ... });
 //     http.poll();   // every frame
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,16 +28,21 @@ struct HttpRequest {
     std::vector<std::string> headers;  // "Name: value"
     std::string body;                  // sent with POST
     long timeoutMilliseconds = 30000;
+    // A longer answer ends the transfer as a network error.
+    std::size_t maxBodyBytes = 1 << 20;
+    // Redirects followed (to the same scheme, host and port only).
+    int maxRedirects = 5;
 };
 
 struct HttpResponse {
     long status = 0;  // 0 when no answer came
     std::string body;
-    // No answer: no connection, a refused or reset connection, a time-out.
+    // No usable answer: no connection, a refused or reset connection, a time-out, a body
+    // over the limit, a redirect that was not followed.
     bool isNetworkError = false;
     // An answer with a status of 400 or more.
     bool isHttpError = false;
-    // What went wrong in words, for the log; empty on success.
+    // What went wrong in words, for the log; empty on success. Never holds the address.
     std::string error;
 
     bool ok() const { return !isNetworkError && !isHttpError; }
@@ -49,7 +60,7 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     // Starts a request; done runs once, from a later poll(). Journals "http get URL" or
-    // "http post URL" (a POST's query text is left out of the journal).
+    // "http post URL", without credentials (a POST's query text is left out as well).
     HttpTransferId send(HttpRequest request, Done done);
     HttpTransferId get(std::string url, Done done);
     // Drops a transfer; its done never runs.

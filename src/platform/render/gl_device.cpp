@@ -4,6 +4,7 @@
 #include "platform/render/graphics_device.h"
 
 #include "platform/log/log.h"
+#include "platform/media/texture.h"
 #include "platform/object/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
@@ -29,6 +30,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -150,6 +152,17 @@ uniform sampler2D uAtlas;
 out vec4 oColor;
 void main() {
     oColor = vec4(vColor.rgb, vColor.a * texture(uAtlas, vUv).r);
+}
+)";
+
+// A downloaded picture, tinted; its rows run from the top.
+const char* kUiPictureFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uPicture;
+out vec4 oColor;
+void main() {
+    oColor = texture(uPicture, vec2(vUv.x, 1.0 - vUv.y)) * vColor;
 }
 )";
 
@@ -297,6 +310,8 @@ private:
 
     const GpuMesh& meshFor(const MeshKey& key);
     GLuint textureFor(const std::string& name);
+    GLuint textureFor(const Texture& texture);
+    void sweepPictureTextures();
     void useMaterial(const MaterialKey& material);
     void drawItem(const DrawItem& item);
     void drawWorld(Engine& engine, int width, int height);
@@ -304,9 +319,17 @@ private:
     void sweepTerrainMeshes();
 
     std::string contentRoot_;
-    GLuint meshProgram_ = 0, shapeProgram_ = 0, glyphProgram_ = 0, solidProgram_ = 0;
+    GLuint meshProgram_ = 0, shapeProgram_ = 0, glyphProgram_ = 0, solidProgram_ = 0, pictureProgram_ = 0;
     MeshUniforms mu_{};
-    GLint shapeMatrix_ = -1, glyphMatrix_ = -1, glyphAtlas_ = -1, solidMatrix_ = -1;
+    GLint shapeMatrix_ = -1, glyphMatrix_ = -1, glyphAtlas_ = -1, solidMatrix_ = -1, pictureMatrix_ = -1,
+          pictureSampler_ = -1;
+    // Pictures made at run time, by texture id; one not drawn for a while is let go.
+    struct PictureTexture {
+        GLuint name = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    std::unordered_map<std::uint64_t, PictureTexture> pictures_;
+    std::uint64_t frame_ = 0;
     std::map<MeshCacheKey, GpuMesh> meshes_;
     std::set<MeshCacheKey> usedTerrain_;
     std::map<std::string, GLuint> textures_;
@@ -334,6 +357,8 @@ OpenGlDevice::~OpenGlDevice() {
     glDeleteProgram(shapeProgram_);
     glDeleteProgram(glyphProgram_);
     glDeleteProgram(solidProgram_);
+    glDeleteProgram(pictureProgram_);
+    for (auto& [id, texture] : pictures_) glDeleteTextures(1, &texture.name);
 }
 
 bool OpenGlDevice::setUp() {
@@ -346,7 +371,8 @@ bool OpenGlDevice::setUp() {
     if (meshProgram_) shapeProgram_ = link(kUiVertex, kUiShapeFragment, error);
     if (shapeProgram_) glyphProgram_ = link(kUiVertex, kUiGlyphFragment, error);
     if (glyphProgram_) solidProgram_ = link(kUiVertex, kUiSolidFragment, error);
-    if (!meshProgram_ || !shapeProgram_ || !glyphProgram_ || !solidProgram_) {
+    if (solidProgram_) pictureProgram_ = link(kUiVertex, kUiPictureFragment, error);
+    if (!meshProgram_ || !shapeProgram_ || !glyphProgram_ || !solidProgram_ || !pictureProgram_) {
         log::error("the renderer's shaders do not build: {}", error);
         return false;
     }
@@ -358,6 +384,8 @@ bool OpenGlDevice::setUp() {
     glyphMatrix_ = glGetUniformLocation(glyphProgram_, "uMatrix");
     glyphAtlas_ = glGetUniformLocation(glyphProgram_, "uAtlas");
     solidMatrix_ = glGetUniformLocation(solidProgram_, "uMatrix");
+    pictureMatrix_ = glGetUniformLocation(pictureProgram_, "uMatrix");
+    pictureSampler_ = glGetUniformLocation(pictureProgram_, "uPicture");
 
     const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -439,6 +467,34 @@ GLuint OpenGlDevice::textureFor(const std::string& name) {
     }
     textures_[name] = texture;  // a failure is remembered so that it is logged once
     return texture ? texture : white_;
+}
+
+GLuint OpenGlDevice::textureFor(const Texture& texture) {
+    PictureTexture& cached = pictures_[texture.id];
+    cached.lastFrame = frame_;
+    if (cached.name) return cached.name;
+    glGenTextures(1, &cached.name);
+    glBindTexture(GL_TEXTURE_2D, cached.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.picture.rgba.data());
+    const GLint filter = texture.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return cached.name;
+}
+
+void OpenGlDevice::sweepPictureTextures() {
+    // A second unused is long gone: an animation shows each of its frames more often.
+    constexpr std::uint64_t kFramesKept = 120;
+    ++frame_;
+    std::erase_if(pictures_, [&](auto& entry) {
+        if (frame_ - entry.second.lastFrame <= kFramesKept) return false;
+        glDeleteTextures(1, &entry.second.name);
+        return true;
+    });
 }
 
 void OpenGlDevice::useMaterial(const MaterialKey& m) {
@@ -571,19 +627,33 @@ void OpenGlDevice::drawUi(const UiMesh& mesh, const glm::mat4& matrix) {
     glUseProgram(glyphProgram_);
     glUniformMatrix4fv(glyphMatrix_, 1, GL_FALSE, glm::value_ptr(matrix));
     glUniform1i(glyphAtlas_, 0);
-    // Runs of glyph, plain and shaped triangles, in draw order.
+    glUseProgram(pictureProgram_);
+    glUniformMatrix4fv(pictureMatrix_, 1, GL_FALSE, glm::value_ptr(matrix));
+    glUniform1i(pictureSampler_, 1);
+    // Runs of glyph, plain, shaped and picture triangles (one run per picture), in draw order.
     const std::size_t triangles = mesh.indices.size() / 3;
     auto programOf = [&](std::size_t t) {
         const float fill = mesh.vertices[mesh.indices[t * 3]].shape.x;
         if (fill == static_cast<float>(UiFill::Glyph)) return glyphProgram_;
         if (fill == static_cast<float>(UiFill::Solid)) return solidProgram_;
+        if (fill == static_cast<float>(UiFill::Picture)) return pictureProgram_;
         return shapeProgram_;
+    };
+    auto pictureOf = [&](std::size_t t) {
+        const glm::vec4& shape = mesh.vertices[mesh.indices[t * 3]].shape;
+        return shape.x == static_cast<float>(UiFill::Picture) ? static_cast<int>(shape.w) : -1;
     };
     for (std::size_t first = 0; first < triangles;) {
         const GLuint program = programOf(first);
+        const int picture = pictureOf(first);
         std::size_t end = first + 1;
-        while (end < triangles && programOf(end) == program) ++end;
+        while (end < triangles && programOf(end) == program && pictureOf(end) == picture) ++end;
         glUseProgram(program);
+        if (picture >= 0) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, textureFor(*mesh.textures[static_cast<std::size_t>(picture)]));
+            glActiveTexture(GL_TEXTURE0);
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 3), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(first * 3 * sizeof(std::uint32_t)));
         first = end;
@@ -615,6 +685,7 @@ void OpenGlDevice::drawFrame(Engine& engine, int width, int height) {
             ui.addCentredText(part.text, part.textColor, static_cast<float>(part.fontSize), part.rect, *font_);
     }
     drawUi(ui, glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
+    sweepPictureTextures();
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }

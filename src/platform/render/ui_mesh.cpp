@@ -2,6 +2,7 @@
 
 #include "platform/input/joystick.h"
 #include "platform/input/pointer_router.h"
+#include "platform/media/sprite.h"
 #include "platform/object/game_object.h"
 #include "platform/render/font.h"
 #include "platform/render/rich_text.h"
@@ -31,10 +32,23 @@ glm::vec4 shade(glm::vec4 c, float by) { return {c.r * by, c.g * by, c.b * by, c
 // Rounded corners: a quarter of the shorter side, but no rounder than a phone's panels.
 float cornerRadius(const ui::Rect& r, float scale) { return std::min(std::min(r.width, r.height) * 0.25f, 28.0f * scale); }
 
+// A picture cut by its fill amount; a radial fill shows the whole picture.
+void addFilledPicture(UiMesh& mesh, const ui::Image& image, const ui::Rect& r, glm::vec4 color) {
+    const float amount = image.fillAmount();
+    ui::Rect part = r;
+    if (image.fillMethod == ui::FillMethod::Horizontal) part.width *= amount;
+    if (image.fillMethod == ui::FillMethod::Vertical) part.height *= amount;
+    mesh.addPicture(part, color, *image.picture, r);
+}
+
 void addImage(UiMesh& mesh, const ui::Image& image, const ui::Rect& r, float scale, bool pressed) {
     glm::vec4 color = image.color;
     if (!(color.a > 0)) return;
     if (pressed) color = shade(color, 0.8f);
+    if (image.picture && image.picture->texture && !image.picture->texture->picture.empty()) {
+        addFilledPicture(mesh, image, r, color);
+        return;
+    }
     const UiFill fill = fillOfSprite(image.sprite);
     const float radius = fill == UiFill::Rounded ? cornerRadius(r, scale)
                          : fill == UiFill::Ring  ? std::max(2.0f, std::min(r.width, r.height) * 0.08f)
@@ -108,6 +122,25 @@ void UiMesh::addQuad(const ui::Rect& r, glm::vec4 color, UiFill fill, const ui::
     auto uvOf = [&](float x, float y) {
         return glm::vec2(whole.width > 0 ? (x - whole.x) / whole.width : 0, whole.height > 0 ? (y - whole.y) / whole.height : 0);
     };
+    for (const glm::vec2 p : {r.min(), glm::vec2(r.x + r.width, r.y), r.max(), glm::vec2(r.x, r.y + r.height)})
+        vertices.push_back({{p, 0}, uvOf(p.x, p.y), color, shape});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void UiMesh::addPicture(const ui::Rect& r, glm::vec4 color, const Sprite& sprite, const ui::Rect& whole) {
+    if (!(r.width > 0) || !(r.height > 0) || !(whole.width > 0) || !(whole.height > 0)) return;
+    const Texture& texture = *sprite.texture;
+    auto slot = std::find(textures.begin(), textures.end(), &texture);
+    if (slot == textures.end()) slot = textures.insert(textures.end(), &texture);
+    const glm::vec4 shape(static_cast<float>(UiFill::Picture), whole.width, whole.height,
+                          static_cast<float>(slot - textures.begin()));
+    // From the quad's place in the whole rect to the sprite's part of the texture.
+    const glm::vec2 textureSize(texture.width(), texture.height());
+    auto uvOf = [&](float x, float y) {
+        const glm::vec2 t((x - whole.x) / whole.width, (y - whole.y) / whole.height);
+        return (sprite.origin + t * sprite.size) / textureSize;
+    };
+    const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const glm::vec2 p : {r.min(), glm::vec2(r.x + r.width, r.y), r.max(), glm::vec2(r.x, r.y + r.height)})
         vertices.push_back({{p, 0}, uvOf(p.x, p.y), color, shape});
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});

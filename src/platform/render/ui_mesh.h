@@ -6,7 +6,8 @@
 // same builder lays out world-space labels in their own units.
 //
 // Image sprites: "" or any unknown name draws a plain rectangle; "rounded" rounds its
-// corners; "circle" draws the ellipse inside it; "ring" its outline.
+// corners; "circle" draws the ellipse inside it; "ring" its outline. An image with a
+// picture of its own draws that picture, tinted by its colour.
 
 #include "platform/render/widget_order.h"
 #include "platform/ui/rect.h"
@@ -22,26 +23,31 @@ namespace platform {
 
 class Engine;
 class Font;
+struct Sprite;
+struct Texture;
 struct TextLayout;
 namespace ui {
 class Text;
 }
 
-// How the fragment is shaded: a flat colour, font coverage from the atlas, or a shape
-// worked out from the quad's own coordinates.
-enum class UiFill : int { Solid = 0, Glyph = 1, Ellipse = 2, Rounded = 3, Ring = 4 };
+// How the fragment is shaded: a flat colour, font coverage from the atlas, a shape
+// worked out from the quad's own coordinates, or a picture's texture.
+enum class UiFill : int { Solid = 0, Glyph = 1, Ellipse = 2, Rounded = 3, Ring = 4, Picture = 5 };
 
 struct UiVertex {
     glm::vec3 position{0};
     glm::vec2 uv{0};
     glm::vec4 color{1};
-    // x: the UiFill; y, z: the quad's size in pixels; w: the corner radius in pixels.
+    // x: the UiFill; y, z: the quad's size in pixels; w: the corner radius in pixels (for
+    // a picture: its slot in UiMesh::textures).
     glm::vec4 shape{0};
 };
 
 struct UiMesh {
     std::vector<UiVertex> vertices;
     std::vector<std::uint32_t> indices;
+    // The textures pictures are drawn from; alive while the frame's widgets hold them.
+    std::vector<const Texture*> textures;
 
     // A quad over rect whose shape coordinates run 0 to 1 over `whole` (the rect the
     // shape is drawn for, of which rect may be the filled part).
@@ -50,6 +56,8 @@ struct UiMesh {
     // A pie slice of the rect, clockwise from the top, `amount` of the full turn, cut to
     // the shape drawn for the whole rect.
     void addRadial(const ui::Rect& rect, glm::vec4 color, float amount, UiFill fill = UiFill::Solid, float radius = 0);
+    // The sprite's part of its texture over rect, of which rect may be the filled part.
+    void addPicture(const ui::Rect& rect, glm::vec4 color, const Sprite& sprite, const ui::Rect& whole);
     // A label's text laid out in box; `scale` multiplies its font size (canvas scale).
     void addText(const ui::Text& text, const ui::Rect& box, float scale, const Font& font);
     // A plain line (no style tags) of that size and colour, centred in box.

@@ -2,6 +2,7 @@
 
 #include "platform/log/journal.h"
 #include "platform/log/log.h"
+#include "platform/log/loggable_url.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -45,10 +46,10 @@ bool isOpenableUrl(std::string_view url) {
 
 bool openUrl(std::string_view url) {
     if (!isOpenableUrl(url)) {
-        log::warning("Not opening \"{}\": only http, https and market addresses are opened", url);
+        log::warning("Not opening \"{}\": only http, https and market addresses are opened", withoutCredentials(url));
         return false;
     }
-    Journal::record("url " + std::string(url));
+    Journal::record("url " + withoutCredentials(url));
     if (UrlOpener* opener = installed().get()) return opener->open(std::string(url));
     return true;
 }
@@ -62,7 +63,7 @@ bool SystemUrlOpener::open(const std::string& url) {
     pid_t child = 0;
     const int failed = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ);
     if (failed != 0) {
-        log::error("Cannot start {} to open {}: {}", program_, url, std::strerror(failed));
+        log::error("Cannot start {} to open {}: {}", program_, withoutCredentials(url), std::strerror(failed));
         return false;
     }
     // The handler may stay until the browser closes; nobody waits for it on the main loop.

@@ -1,11 +1,15 @@
 #pragma once
 // Image: a picture (a sprite by name) tinted by a colour. A filled image shows only the
-// part given by its fill amount (0 nothing, 1 all), as loading and progress bars do.
+// part given by its fill amount (0 nothing, 1 all), as loading and progress bars do. A
+// picture made at run time (a download, an animation's frame) is shown when one is set,
+// in place of the named sprite's shape.
 
+#include "platform/media/sprite.h"
 #include "platform/object/component.h"
 
 #include <glm/glm.hpp>
 
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -22,6 +26,7 @@ class Image : public Component {
 public:
     std::string sprite;
     glm::vec4 color{1, 1, 1, 1};
+    std::shared_ptr<const Sprite> picture;
     FillMethod fillMethod = FillMethod::None;
 
     float fillAmount() const { return fillAmount_; }

@@ -1,8 +1,8 @@
-#include "platform/adnet/frame_binding.h"
+#include "platform/runtime/frame_binding.h"
 
 #include "platform/runtime/engine.h"
 
-namespace platform::adnet {
+namespace platform {
 
 FrameBinding::FrameBinding(std::function<void(Engine&)> onFrame) : onFrame_(std::move(onFrame)) {}
 
@@ -33,4 +33,4 @@ Engine* FrameBinding::engine() const {
     return link ? link->engine : nullptr;
 }
 
-}  // namespace platform::adnet
+}  // namespace platform

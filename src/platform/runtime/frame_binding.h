@@ -1,17 +1,15 @@
 #pragma once
-// FrameBinding: ties a simulated ad network to the frames of the engine that is running.
-// The network calls follow() on each use; the binding hooks the current engine's render
-// phase (run every frame, whatever the time scale) and moves to a new engine when one
-// replaces it. An engine that is destroyed takes its hook with it, so the binding notices.
+// FrameBinding: ties a run-wide service (a simulated ad network, the web requests) to the
+// frames of the engine that is running. The service calls follow() on each use; the
+// binding hooks the current engine's render phase (run every frame, whatever the time
+// scale) and moves to a new engine when one replaces it. An engine that is destroyed takes its hook with it, so the binding notices.
 
 #include <functional>
 #include <memory>
 
 namespace platform {
-class Engine;
-}
 
-namespace platform::adnet {
+class Engine;
 
 class FrameBinding {
 public:
@@ -21,7 +19,7 @@ public:
     FrameBinding& operator=(const FrameBinding&) = delete;
 
     // Follows the current engine; true when the binding moved (to another engine or to
-    // none), so whatever the network had scheduled on the old one is to be forgotten.
+    // none), so whatever the service had scheduled on the old one is to be forgotten.
     bool follow();
     // The engine followed, or null.
     Engine* engine() const;
@@ -36,4 +34,4 @@ private:
     std::function<void(Engine&)> onFrame_;
 };
 
-}  // namespace platform::adnet
+}  // namespace platform
