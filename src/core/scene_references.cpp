@@ -34,8 +34,9 @@ void setText(const platform::Ref<platform::ui::Text>& text, const std::string& v
     else reportUnset(owner, field, fmt::format("it cannot show \"{}\"", value));
 }
 
-void SceneReferences::hideAll(const std::vector<ObjectRef>& objects, std::string_view field) const {
-    for (std::size_t i = 0; i < objects.size(); ++i) setShown(objects[i], false, owner_, fmt::format("{}[{}]", field, i));
+void hideAll(const std::vector<platform::Ref<platform::GameObject>>& objects, std::string_view owner,
+             std::string_view field) {
+    for (std::size_t i = 0; i < objects.size(); ++i) setShown(objects[i], false, owner, fmt::format("{}[{}]", field, i));
 }
 
 }  // namespace game

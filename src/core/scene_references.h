@@ -37,6 +37,9 @@ T* required(const platform::Ref<T>& ref, std::string_view owner, std::string_vie
 
 void setShown(const platform::Ref<platform::GameObject>& object, bool shown, std::string_view owner,
               std::string_view field);
+// Hides every element; an unset one is named by its index ("scenes[2]").
+void hideAll(const std::vector<platform::Ref<platform::GameObject>>& objects, std::string_view owner,
+             std::string_view field);
 // For an optional reference: shown or hidden if set, otherwise nothing.
 void setShownIfSet(const platform::Ref<platform::GameObject>& object, bool shown);
 void playState(const platform::Ref<platform::Animator>& animator, std::string_view state, std::string_view owner,
@@ -55,8 +58,9 @@ public:
 
     void show(const ObjectRef& object, std::string_view field) const { setShown(object, true, owner_, field); }
     void hide(const ObjectRef& object, std::string_view field) const { setShown(object, false, owner_, field); }
-    // Hides every element; an unset one is named by its index ("scenes[2]").
-    void hideAll(const std::vector<ObjectRef>& objects, std::string_view field) const;
+    void hideAll(const std::vector<ObjectRef>& objects, std::string_view field) const {
+        game::hideAll(objects, owner_, field);
+    }
     void play(const platform::Ref<platform::Animator>& animator, std::string_view state, std::string_view field) const {
         playState(animator, state, owner_, field);
     }

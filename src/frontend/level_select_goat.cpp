@@ -1,9 +1,12 @@
 #include "frontend/level_select_goat.h"
 
+#include "core/instance_step.h"
+#include "core/scene_references.h"
 #include "core/util.h"
 #include "frontend/menu.h"
-#include "core/instance_step.h"
 #include "platform/log/log.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -24,7 +27,7 @@ void LevelSelectGoat::start() {
     // level is open.
     const int open = std::clamp(temp, 0, static_cast<int>(locks.size()));
     for (int i = 0; i < open; ++i)
-        if (locks[static_cast<std::size_t>(i)]) locks[static_cast<std::size_t>(i)]->setActive(false);
+        setShown(locks[static_cast<std::size_t>(i)], false, "LevelSelectGoat", fmt::format("locks[{}]", i));
     LevelSelectionSys(temp - 1);
 }
 
@@ -40,9 +43,9 @@ void LevelSelectGoat::LevelSelectionSys(int index) {
     }
     const int levels = static_cast<int>(selectionImages.size());
     const int chosen = index >= 0 && index < temp && index < levels ? index : newest;
-    for (const auto& image : selectionImages)
-        if (image) image->setActive(false);
-    if (selectionImages[static_cast<std::size_t>(chosen)]) selectionImages[static_cast<std::size_t>(chosen)]->setActive(true);
+    hideAll(selectionImages, "LevelSelectGoat", "selectionImages");
+    setShown(selectionImages[static_cast<std::size_t>(chosen)], true, "LevelSelectGoat",
+             fmt::format("selectionImages[{}]", chosen));
     LoadLevel(chosen);
 }
 

@@ -6,6 +6,7 @@
 #include "core/vibrations.h"
 #include "level/cash_text.h"
 #include "core/instance_step.h"
+#include "core/scene_references.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -17,7 +18,6 @@
 #include "platform/tween/tween.h"
 #include "shop/products.h"
 #include "shop/shop.h"
-#include "shop/show_object.h"
 
 #include <algorithm>
 
@@ -38,17 +38,16 @@ constexpr int kFirstRunDone = 3;
 constexpr double kRatePromptDelay = 3;
 constexpr double kShopLoadingSeconds = 3;
 
-void setPicture(const platform::Ref<platform::GameObject>& picture, const platform::ui::Toggle& tg) {
-    setShown(picture, tg.isOn());
+constexpr const char* kOwner = "Menu";
+
+void setToggle(const platform::Ref<platform::ui::Toggle>& toggle, bool on, std::string_view field) {
+    if (platform::ui::Toggle* t = required(toggle, kOwner, field, "the stored setting is not shown")) t->setIsOn(on);
 }
 
-void setToggle(const platform::Ref<platform::ui::Toggle>& toggle, bool on) {
-    if (platform::ui::Toggle* t = toggle.get()) t->setIsOn(on);
-}
-
-void pictureForToggle(const platform::Ref<platform::GameObject>& picture,
+// The picture follows its toggle; an unset toggle was named when it was set.
+void pictureForToggle(const platform::Ref<platform::GameObject>& picture, std::string_view field,
                       const platform::Ref<platform::ui::Toggle>& toggle) {
-    if (toggle) setPicture(picture, *toggle);
+    if (toggle) setShown(picture, toggle->isOn(), kOwner, field);
 }
 
 }  // namespace
@@ -74,13 +73,15 @@ void Menu::start() {
 }
 
 void Menu::Initilize() {
-    setShown(offlinePanel ? offlinePanel : menuPanel, true);
-    setToggle(toggleMusic, Util::music);
-    setToggle(toggleSound, Util::sound);
-    setToggle(toggleVibration, Util::vibration);
-    pictureForToggle(musicPic, toggleMusic);
-    pictureForToggle(soundPic, toggleSound);
-    pictureForToggle(vibrationPic, toggleVibration);
+    // The welcome-back panel is optional: without it the menu panel opens.
+    if (offlinePanel) setShownIfSet(offlinePanel, true);
+    else setShown(menuPanel, true, kOwner, "menuPanel");
+    setToggle(toggleMusic, Util::music, "toggleMusic");
+    setToggle(toggleSound, Util::sound, "toggleSound");
+    setToggle(toggleVibration, Util::vibration, "toggleVibration");
+    pictureForToggle(musicPic, "musicPic", toggleMusic);
+    pictureForToggle(soundPic, "soundPic", toggleSound);
+    pictureForToggle(vibrationPic, "vibrationPic", toggleVibration);
     showBalance();
     fitCameraToScreen();
     ShopSetting();
@@ -117,17 +118,15 @@ void Menu::fitCameraToScreen() {
 
 void Menu::showBalance() {
     const std::string balance = cashText(Util::totalCash);
-    if (textTotalCash) textTotalCash->setText(balance);
-    if (textTotalCashStore) textTotalCashStore->setText(balance);
+    setText(textTotalCash, balance, kOwner, "textTotalCash");
+    setText(textTotalCashStore, balance, kOwner, "textTotalCashStore");
 }
 
-void Menu::showTotalCash(const std::string& balance) {
-    if (textTotalCash) textTotalCash->setText(balance);
-}
+void Menu::showTotalCash(const std::string& balance) { setText(textTotalCash, balance, kOwner, "textTotalCash"); }
 
-void Menu::showCashNotEnough(bool shown) { setShown(cashNotEnoughPanel, shown); }
+void Menu::showCashNotEnough(bool shown) { setShown(cashNotEnoughPanel, shown, kOwner, "cashNotEnoughPanel"); }
 
-void Menu::showWatchFullAd() { setShown(WatchFullAdPanel, true); }
+void Menu::showWatchFullAd() { setShown(WatchFullAdPanel, true, kOwner, "WatchFullAdPanel"); }
 
 void Menu::AddCashUpdate(float value) {
     Util::totalCash += value;
@@ -144,7 +143,7 @@ void Menu::RateGamePopUP() {
 
 platform::Routine Menu::RateUS() {
     co_await wait(kRatePromptDelay);
-    setShown(PanelRateUs, true);
+    setShown(PanelRateUs, true, kOwner, "PanelRateUs");
 }
 
 // --- level selection and loading ---
@@ -159,8 +158,8 @@ void Menu::LoadLevel(int SceneIndex) {
 
 platform::Routine Menu::LoadAsyschronously(int SceneIndex) {
     auto load = engine().scenes().loadSceneAsync(SceneIndex);
-    setShown(menuPanel, false);
-    setShown(loadingPanel, true);
+    setShown(menuPanel, false, kOwner, "menuPanel");
+    setShown(loadingPanel, true, kOwner, "loadingPanel");
     if (!load) {
         platform::log::error("Menu: scene {} cannot be loaded", SceneIndex);
         co_return;
@@ -173,6 +172,7 @@ platform::Routine Menu::LoadAsyschronously(int SceneIndex) {
 
 void Menu::ShowLoadProgress(float progress) {
     const float shown = std::clamp(progress / 0.9f, 0.0f, 1.0f);
+    // Written every frame of a load: an unset bar or label is left out without a word.
     if (sliderImage) sliderImage->setFillAmount(shown);
     if (textLevelPrograss) textLevelPrograss->setText(std::to_string(static_cast<int>(shown * 100)) + "%");
 }
@@ -182,19 +182,19 @@ void Menu::ShowLoadProgress(float progress) {
 void Menu::SetSound(platform::ui::Toggle* tg) {
     if (tg == nullptr) return;
     Util::sound = tg->isOn();
-    setPicture(soundPic, *tg);
+    setShown(soundPic, tg->isOn(), kOwner, "soundPic");
 }
 
 void Menu::SetMusic(platform::ui::Toggle* tg) {
     if (tg == nullptr) return;
     Util::music = !tg->isOn();
-    setPicture(musicPic, *tg);
+    setShown(musicPic, tg->isOn(), kOwner, "musicPic");
 }
 
 void Menu::SetVibration(platform::ui::Toggle* tg) {
     if (tg == nullptr) return;
     Util::vibration = tg->isOn();
-    setPicture(vibrationPic, *tg);
+    setShown(vibrationPic, tg->isOn(), kOwner, "vibrationPic");
 }
 
 void Menu::BtnVibration() {
@@ -204,8 +204,8 @@ void Menu::BtnVibration() {
 // --- into the shop ---
 
 void Menu::StartPressed() {
-    setShown(mnuPanel, false);
-    setShown(shopLoadingPanel, true);
+    setShown(mnuPanel, false, kOwner, "mnuPanel");
+    setShown(shopLoadingPanel, true, kOwner, "shopLoadingPanel");
     onInstance(AdsManager::Instance, "AdsManager", "ShowBannerORVideoORThirdInterstitial()",
                [](AdsManager& ads) { ads.ShowBannerORVideoORThirdInterstitial(); });
     startRoutine(ShopPanelWait());
@@ -213,21 +213,21 @@ void Menu::StartPressed() {
 
 platform::Routine Menu::ShopPanelWait() {
     co_await wait(kShopLoadingSeconds);
-    setShown(mnuCharactors, false);
-    setShown(shopPanel, true);
-    setShown(itemMenu, false);
-    setShown(shopCharactors, true);
+    setShown(mnuCharactors, false, kOwner, "mnuCharactors");
+    setShown(shopPanel, true, kOwner, "shopPanel");
+    setShown(itemMenu, false, kOwner, "itemMenu");
+    setShown(shopCharactors, true, kOwner, "shopCharactors");
     openShopOnInstance();
-    setShown(shopLoadingPanel, false);
+    setShown(shopLoadingPanel, false, kOwner, "shopLoadingPanel");
 }
 
 platform::Routine Menu::GamePlayShopButton(float time) {
     co_await wait(time);
-    setShown(shopPanel, true);
-    setShown(mnuCharactors, false);
-    setShown(shopCharactors, true);
+    setShown(shopPanel, true, kOwner, "shopPanel");
+    setShown(mnuCharactors, false, kOwner, "mnuCharactors");
+    setShown(shopCharactors, true, kOwner, "shopCharactors");
     openShopOnInstance();
-    setShown(mnuPanel, false);
+    setShown(mnuPanel, false, kOwner, "mnuPanel");
 }
 
 void Menu::openShopOnInstance() {
@@ -240,23 +240,24 @@ void Menu::PlaySound(const std::string& name) { GlobalAudioPlayer::Play(name); }
 
 void Menu::RestartTweens(const std::string& value) { platform::tween::restartById(value); }
 
-void Menu::ShowMenuObject(bool value) { setShown(MenuObject, value); }
+void Menu::ShowMenuObject(bool value) { setShownIfSet(MenuObject, value); }
 
 // --- the item-unlock panel ---
 
 void Menu::GetRewardOfUnlockItem() {
-    setShown(unlockItems.panel, true);
+    setShown(unlockItems.panel, true, kOwner, "unlockItems.panel");
     const Products* item = Util::CurrentItem.get();
     if (item == nullptr) {
         platform::log::error("Menu: no item has been bought to announce");
         return;
     }
-    if (unlockItems.ImageItem) unlockItems.ImageItem->sprite = item->imageItem;
-    if (unlockItems.textItemName) unlockItems.textItemName->setText("Unlock : " + item->name);
+    if (platform::ui::Image* picture = required(unlockItems.ImageItem, kOwner, "unlockItems.ImageItem", "the picture stays"))
+        picture->sprite = item->imageItem;
+    setText(unlockItems.textItemName, "Unlock : " + item->name, kOwner, "unlockItems.textItemName");
 }
 
 void Menu::CloseRewardedPanel() {
-    setShown(unlockItems.panel, false);
+    setShown(unlockItems.panel, false, kOwner, "unlockItems.panel");
     for (const auto& shop : shops) {
         if (shop && static_cast<int>(shop->productType) == Util::productType) {
             shop->RewardProduct();

@@ -4,11 +4,17 @@
 #include "level/cash_collection_controll.h"
 #include "level/game_manager.h"
 #include "core/instance_step.h"
+#include "core/scene_references.h"
 #include "platform/log/log.h"
 
 #include <string>
 
 namespace game {
+namespace {
+
+constexpr const char* kOwner = "PanelCompeteScript";
+
+}  // namespace
 
 // The advert manager (ads) pays a doubled reward into this Instance.
 [[maybe_unused]] const bool rewardPublished = DoubledLevelReward::panel.publish(PanelCompeteScript::Instance);
@@ -30,7 +36,7 @@ void PanelCompeteScript::X2_BtnCashReward() {
 void PanelCompeteScript::AdManagerReturn2Cash() {
     // The scene hides the choice when the plain button is pressed; the advert's reward
     // arrives later, so the choice is closed here, or the plain button could pay again.
-    if (reward2Xpanel) reward2Xpanel->setActive(false);
+    setShown(reward2Xpanel, false, kOwner, "reward2Xpanel");
     RewardCashh(true);
     startRoutine(DelayForMenuBtns(3));
 }
@@ -47,14 +53,14 @@ void PanelCompeteScript::RewardCashh(bool IsReward) {
     } else {
         platform::log::error("PanelCompeteScript: no cash burst to pay {}", amount);
     }
-    if (textCash) textCash->setText(std::to_string(amount));
-    if (CashBundle) CashBundle->setActive(true);
+    setText(textCash, std::to_string(amount), kOwner, "textCash");
+    setShown(CashBundle, true, kOwner, "CashBundle");
 }
 
 platform::Routine PanelCompeteScript::DelayForMenuBtns(float a) {
     co_await wait(a);
-    if (reward2Xpanel) reward2Xpanel->setActive(false);
-    if (catUnlockPpanel) catUnlockPpanel->setActive(true);
+    setShown(reward2Xpanel, false, kOwner, "reward2Xpanel");
+    setShown(catUnlockPpanel, true, kOwner, "catUnlockPpanel");
     onInstance(GameManager::Instance, "GameManager", "Next()", [](GameManager& game) { game.Next(); });
 }
 

@@ -1,6 +1,7 @@
 #include "level/ui_manager.h"
 
 #include "core/global_audio_player.h"
+#include "core/scene_references.h"
 #include "core/util.h"
 #include "level/cash_collection_controll.h"
 #include "level/cash_move.h"
@@ -15,13 +16,19 @@
 #include <string>
 
 namespace game {
+namespace {
+
+constexpr const char* kOwner = "UiManager";
+
+}  // namespace
 
 void UiManager::start() { Initilize(); }
 
 void UiManager::Initilize() {
     const int level = Util::currentLevel;
-    if (gamePlay.textCurrentLevel) gamePlay.textCurrentLevel->setText(std::to_string(level + 1));
-    if (gamePlay.textNextLevel) gamePlay.textNextLevel->setText(std::to_string(level + 2));
+    setText(gamePlay.textCurrentLevel, std::to_string(level + 1), kOwner, "gamePlay.textCurrentLevel");
+    setText(gamePlay.textNextLevel, std::to_string(level + 2), kOwner, "gamePlay.textNextLevel");
+    // The bar may be missing here: progress reports it when it needs it.
     if (gamePlay.levelBar) gamePlay.levelBar->setValue(0);
     RefreshCash();
 }
@@ -39,7 +46,7 @@ void UiManager::LevelBarContoll() {
     if (gamePlay.levelBar) {
         start = gamePlay.levelBar->value();
     } else {
-        platform::log::error("UiManager: the level bar is not set; progress animates from 0");
+        reportUnset(kOwner, "the level bar", "progress animates from 0");
     }
     platform::Ref<UiManager> self(this);
     platform::tween::value(*this, start, percentage, 0.35)
@@ -60,9 +67,10 @@ void UiManager::TargetCounter() {
     }
     game->achiveTarget += 1;
     const float x = static_cast<float>(game->achiveTarget) / static_cast<float>(game->totalTarget);
-    if (gamePlay.levelBar) gamePlay.levelBar->setValue(x);
+    if (platform::ui::Slider* bar = required(gamePlay.levelBar, kOwner, "the level bar", "progress is not shown"))
+        bar->setValue(x);
     if (x >= 1) {
-        if (gamePlay.confetti) gamePlay.confetti->setActive(true);
+        setShown(gamePlay.confetti, true, kOwner, "gamePlay.confetti");
         startRoutine(GameComplete(1));
     }
 }
@@ -72,18 +80,19 @@ void UiManager::TargetCounter() {
 platform::Routine UiManager::GameComplete(float delay) {
     co_await wait(delay);
     GlobalAudioPlayer::Play("GameComplete");
-    if (levelComplete.panel) levelComplete.panel->setActive(true);
-    if (gamePlay.panel) gamePlay.panel->setActive(false);
+    setShown(levelComplete.panel, true, kOwner, "levelComplete.panel");
+    setShown(gamePlay.panel, false, kOwner, "gamePlay.panel");
     const int reward = Util::currentLevel * 10 + 100;
-    if (levelComplete.CashCollectionControll)
-        levelComplete.CashCollectionControll->totalCash = static_cast<float>(reward);
-    if (levelComplete.textCash) levelComplete.textCash->setText(std::to_string(reward));
+    if (CashCollectionControll* burst = required(levelComplete.CashCollectionControll, kOwner,
+                                                 "levelComplete.CashCollectionControll", "the reward is not paid"))
+        burst->totalCash = static_cast<float>(reward);
+    setText(levelComplete.textCash, std::to_string(reward), kOwner, "levelComplete.textCash");
 }
 
 platform::Routine UiManager::GameOver(float delay) {
     co_await wait(delay);
     GlobalAudioPlayer::Play("GameOver");
-    if (levelFailed.panel) levelFailed.panel->setActive(true);
+    setShown(levelFailed.panel, true, kOwner, "levelFailed.panel");
 }
 
 // --- loading the next scene ---
@@ -94,7 +103,8 @@ platform::Routine UiManager::LoadAsyschronously(int SceneIndex) {
         platform::log::error("UiManager: scene {} cannot be loaded", SceneIndex);
         co_return;
     }
-    if (loading.panel) loading.panel->setActive(true);
+    setShown(loading.panel, true, kOwner, "loading.panel");
+    // Written every frame of the load: an unset bar or label is left out without a word.
     while (true) {
         const float shown = std::clamp(load->progress() / 0.9f, 0.0f, 1.0f);
         if (loading.sliderImage) loading.sliderImage->setFillAmount(shown);
@@ -128,7 +138,7 @@ void UiManager::AddCashUpdate(float value) { addCash(value); }
 void UiManager::CoinAddition(int amount) { addCash(static_cast<float>(amount)); }
 
 void UiManager::RefreshCash() {
-    if (gamePlay.textCash) gamePlay.textCash->setText(cashText(Util::totalCash));
+    setText(gamePlay.textCash, cashText(Util::totalCash), kOwner, "gamePlay.textCash");
 }
 
 void UiManager::addCash(float amount) {
@@ -137,8 +147,8 @@ void UiManager::addCash(float amount) {
 }
 
 void UiManager::PathViewOrNot(bool value) {
-    if (pathButton.buttonOff) pathButton.buttonOff->setActive(value);
-    if (pathButton.buttonOn) pathButton.buttonOn->setActive(!value);
+    setShown(pathButton.buttonOff, value, kOwner, "pathButton.buttonOff");
+    setShown(pathButton.buttonOn, !value, kOwner, "pathButton.buttonOn");
 }
 
 }  // namespace game

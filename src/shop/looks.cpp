@@ -1,6 +1,9 @@
 #include "shop/looks.h"
 
+#include "core/scene_references.h"
 #include "platform/log/log.h"
+
+#include <fmt/format.h>
 
 namespace game {
 
@@ -10,13 +13,12 @@ void showLook(const std::vector<platform::Ref<platform::GameObject>>& looks, int
         platform::log::error("{}: {} has no look {} (it holds {})", owner, list, shown, looks.size());
         return;
     }
-    if (platform::GameObject* look = looks[static_cast<std::size_t>(shown)].get()) look->setActive(true);
+    setShown(looks[static_cast<std::size_t>(shown)], true, owner, fmt::format("{}[{}]", list, shown));
 }
 
 void showOneLook(const std::vector<platform::Ref<platform::GameObject>>& looks, int shown,
                  std::string_view owner, std::string_view list, bool noneAllowed) {
-    for (const auto& look : looks)
-        if (look) look->setActive(false);
+    hideAll(looks, owner, list);
     if (noneAllowed && shown < 0) return;
     showLook(looks, shown, owner, list);
 }

@@ -1,5 +1,6 @@
 #include "shop/mat_changer_horse.h"
 
+#include "core/scene_references.h"
 #include "core/util.h"
 #include "shop/looks.h"
 
@@ -8,9 +9,9 @@ namespace game {
 void MatChangerHorse::start() { SetMat(); }
 
 void MatChangerHorse::SetMat() {
-    for (const auto* part : {&bodyMatirials, &hairsMaririals, &tailsMaririals})
-        for (const auto& look : *part)
-            if (look) look->setActive(false);
+    hideAll(bodyMatirials, "MatChangerHorse", "bodyMatirials");
+    hideAll(hairsMaririals, "MatChangerHorse", "hairsMaririals");
+    hideAll(tailsMaririals, "MatChangerHorse", "tailsMaririals");
     const int selected = Util::selectedModel;
     showLook(bodyMatirials, selected, "MatChangerHorse", "bodyMatirials");
     showLook(hairsMaririals, selected, "MatChangerHorse", "hairsMaririals");

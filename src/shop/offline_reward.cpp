@@ -2,10 +2,10 @@
 
 #include "level/cash_collection_controll.h"
 #include "core/instance_step.h"
+#include "core/scene_references.h"
 #include "platform/log/log.h"
 #include "platform/store/store.h"
 #include "shop/shop_host.h"
-#include "shop/show_object.h"
 
 #include <cmath>
 #include <cstdint>
@@ -14,6 +14,7 @@ namespace game {
 namespace {
 
 constexpr const char* kKey = "OfflineTimer";
+constexpr const char* kOwner = "OfflineReward";
 
 }  // namespace
 
@@ -44,8 +45,8 @@ void OfflineReward::welcomeBackReward() {
     currentDate = platform::DateTime::now();
     const double away = currentDate.minutesSince(lastVisit());
     platform::log::info("TotalTime  = {}", static_cast<std::int64_t>(std::trunc(away)));
-    setShown(panel, true);
-    setShown(panelMenu, false);
+    setShown(panel, true, kOwner, "panel");
+    setShown(panelMenu, false, kOwner, "panelMenu");
     OfflineTimer = platform::DateTime::now().toText();
     onInstance(ShopHost::menu, "Menu", "ShowMenuObject(false)", [](ShopHost& menu) { menu.ShowMenuObject(false); });
     if (cashCollectionControll) {
@@ -53,7 +54,7 @@ void OfflineReward::welcomeBackReward() {
     } else {
         platform::log::error("OfflineReward: no cash burst to pay the reward");
     }
-    if (textCash) textCash->setText(std::to_string(kReward));
+    setText(textCash, std::to_string(kReward), kOwner, "textCash");
 }
 
 platform::DateTime OfflineReward::lastVisit() {
@@ -79,8 +80,8 @@ platform::Routine OfflineReward::openMenuPanelLater() {
 }
 
 void OfflineReward::openMenuPanel() {
-    setShown(panel, false);
-    setShown(panelMenu, true);
+    setShown(panel, false, kOwner, "panel");
+    setShown(panelMenu, true, kOwner, "panelMenu");
 }
 
 }  // namespace game

@@ -3,11 +3,11 @@
 #include "ads/ads_manager.h"
 #include "core/util.h"
 #include "core/instance_step.h"
+#include "core/scene_references.h"
 #include "platform/log/log.h"
 #include "platform/turntable/turntable.h"
 #include "shop/balance_text.h"
 #include "shop/shop_host.h"
-#include "shop/show_object.h"
 
 #include <string>
 
@@ -24,12 +24,11 @@ void playThroughMenu(const char* name) {
                [name](ShopHost& menu) { menu.PlaySound(name); });
 }
 
-void setText(const platform::Ref<platform::ui::Text>& text, std::string value) {
-    if (platform::ui::Text* t = text.get()) t->setText(std::move(value));
-}
+constexpr const char* kOwner = "Shop";
 
-void setFill(const platform::Ref<platform::ui::Image>& image, int percent) {
-    if (platform::ui::Image* i = image.get()) i->setFillAmount(static_cast<float>(percent) / 100.0f);
+void setFill(const platform::Ref<platform::ui::Image>& image, int percent, std::string_view field) {
+    if (platform::ui::Image* i = required(image, kOwner, field, "its fill stays"))
+        i->setFillAmount(static_cast<float>(percent) / 100.0f);
 }
 
 }  // namespace
@@ -54,13 +53,13 @@ void Shop::OpenShop() {
     if (platform::Turntable* stand = turntable()) stand->TurnToStart();
     index = 0;
     pointCursor();
-    setShown(arrowNext, true);
-    setShown(buyButton, false);
-    setShown(lockObject, false);
+    setShown(arrowNext, true, kOwner, "arrowNext");
+    setShown(buyButton, false, kOwner, "buyButton");
+    setShown(lockObject, false, kOwner, "lockObject");
     showPriceHolder(false);
     const bool selected = Util::selectedModel == 0;
-    setShown(selectButton, !selected);
-    setShown(selectedButton, selected);
+    setShown(selectButton, !selected, kOwner, "selectButton");
+    setShown(selectedButton, selected, kOwner, "selectedButton");
     showDetails(0);
 }
 
@@ -93,17 +92,17 @@ void Shop::Back() {
 void Shop::showStateOfShownItem(bool fromNext) {
     pointCursor();
     if (Util::isBuyedProduct) {
-        setShown(buyButton, false);
-        setShown(lockObject, false);
+        setShown(buyButton, false, kOwner, "buyButton");
+        setShown(lockObject, false, kOwner, "lockObject");
         showPriceHolder(false);
         const bool selected = Util::selectedModel == index;
-        setShown(selectButton, !selected);
-        setShown(selectedButton, selected);
+        setShown(selectButton, !selected, kOwner, "selectButton");
+        setShown(selectedButton, selected, kOwner, "selectedButton");
     } else {
-        setShown(buyButton, true);
-        setShown(lockObject, true);
-        setShown(selectButton, false);
-        setShown(selectedButton, false);
+        setShown(buyButton, true, kOwner, "buyButton");
+        setShown(lockObject, true, kOwner, "lockObject");
+        setShown(selectButton, false, kOwner, "selectButton");
+        setShown(selectedButton, false, kOwner, "selectedButton");
         showPriceHolder(true);
         if (fromNext) platform::log::info("unlock");
     }
@@ -118,24 +117,24 @@ void Shop::Buy() {
     Util::CurrentItem = product[index];
     const int price = product[index]->price;
     if (Util::totalCash < static_cast<float>(price)) {
-        setShown(lackofMoney, true);
+        setShown(lackofMoney, true, kOwner, "lackofMoney");
         return;
     }
     Util::totalCash -= static_cast<float>(price);
     const std::string balance = balanceText(Util::totalCash);
     onInstance(ShopHost::menu, "Menu", "textTotalCash", [&balance](ShopHost& menu) { menu.showTotalCash(balance); });
     showPriceHolder(false);
-    setShown(Effect, true);
-    setShown(arrows, false);
-    setShown(sellectEffect, true);
+    setShown(Effect, true, kOwner, "Effect");
+    setShown(arrows, false, kOwner, "arrows");
+    setShown(sellectEffect, true, kOwner, "sellectEffect");
     startRoutine(SelectionEffectTimer());
     playThroughMenu("CAT");
     playThroughMenu("Buy");
-    setShown(lockObject, false);
-    setShown(buyButton, false);
+    setShown(lockObject, false, kOwner, "lockObject");
+    setShown(buyButton, false, kOwner, "buyButton");
     startRoutine(PurchaseEffectTimer());
-    setShown(selectButton, false);
-    setShown(selectedButton, true);
+    setShown(selectButton, false, kOwner, "selectButton");
+    setShown(selectedButton, true, kOwner, "selectedButton");
     Util::selectedModel = index;
     Util::isBuyedProduct = true;
 }
@@ -149,15 +148,15 @@ void Shop::RewardCatAfterAd() {
     showPriceHolder(false);
     playThroughMenu("Buy");
     playThroughMenu("CAT");
-    setShown(lockObject, false);
-    setShown(buyButton, false);
-    setShown(Effect, true);
-    setShown(sellectEffect, true);
-    setShown(arrows, false);
+    setShown(lockObject, false, kOwner, "lockObject");
+    setShown(buyButton, false, kOwner, "buyButton");
+    setShown(Effect, true, kOwner, "Effect");
+    setShown(sellectEffect, true, kOwner, "sellectEffect");
+    setShown(arrows, false, kOwner, "arrows");
     startRoutine(PurchaseEffectTimer());
     startRoutine(SelectionEffectTimer());
-    setShown(selectButton, false);
-    setShown(selectedButton, true);
+    setShown(selectButton, false, kOwner, "selectButton");
+    setShown(selectedButton, true, kOwner, "selectedButton");
     Util::selectedModel = index;
     Util::isBuyedProduct = true;
     onInstance(ShopHost::menu, "Menu", "cashNotEnoughPanel", [](ShopHost& menu) { menu.showCashNotEnough(false); });
@@ -168,25 +167,25 @@ void Shop::NoRewardCatAfterAd() {
 }
 
 void Shop::Select() {
-    setShown(lockObject, false);
-    setShown(buyButton, false);
+    setShown(lockObject, false, kOwner, "lockObject");
+    setShown(buyButton, false, kOwner, "buyButton");
     playThroughMenu("CAT");
-    setShown(selectButton, false);
-    setShown(selectedButton, true);
+    setShown(selectButton, false, kOwner, "selectButton");
+    setShown(selectedButton, true, kOwner, "selectedButton");
     Util::selectedModel = index;
-    setShown(sellectEffect, true);
-    setShown(arrows, false);
+    setShown(sellectEffect, true, kOwner, "sellectEffect");
+    setShown(arrows, false, kOwner, "arrows");
     startRoutine(SelectionEffectTimer());
 }
 
 void Shop::RewardProduct() {
-    setShown(lackofMoney, false);
+    setShown(lackofMoney, false, kOwner, "lackofMoney");
     showPriceHolder(false);
     playThroughMenu("Buy");
-    setShown(lockObject, false);
-    setShown(buyButton, false);
-    setShown(selectButton, false);
-    setShown(selectedButton, true);
+    setShown(lockObject, false, kOwner, "lockObject");
+    setShown(buyButton, false, kOwner, "buyButton");
+    setShown(selectButton, false, kOwner, "selectButton");
+    setShown(selectedButton, true, kOwner, "selectedButton");
     Util::selectedModel = index;
     Util::isBuyedProduct = true;
 }
@@ -204,19 +203,19 @@ void Shop::HorseActiveDeactive() {
 
 platform::Routine Shop::reshowModel(platform::Ref<platform::GameObject> model) {
     co_await nextFrame();
-    setShown(model, true);
+    setShownIfSet(model, true);
 }
 
 platform::Routine Shop::SelectionEffectTimer() {
     co_await wait(kEffectSeconds);
-    setShown(sellectEffect, false);
-    setShown(arrows, true);
+    setShown(sellectEffect, false, kOwner, "sellectEffect");
+    setShown(arrows, true, kOwner, "arrows");
 }
 
 platform::Routine Shop::PurchaseEffectTimer() {
     co_await wait(kEffectSeconds);
-    setShown(Effect, false);
-    setShown(arrows, true);
+    setShown(Effect, false, kOwner, "Effect");
+    setShown(arrows, true, kOwner, "arrows");
 }
 
 // --- the carousel's parts ---
@@ -227,18 +226,19 @@ void Shop::showDetails(int item) {
         return;
     }
     const Products& p = *product[item];
-    setText(textName, p.name);
-    setText(animalDetails, p.animalDetail);
-    setText(textPrice, std::to_string(p.price) + "$");
-    setFill(imgQualityBar1, p.quality1);
-    setFill(imgQualityBar2, p.quality2);
-    setFill(imgQualityBar3, p.quality3);
-    if (playerImage) playerImage->sprite = p.charImage;
+    setText(textName, p.name, kOwner, "textName");
+    setText(animalDetails, p.animalDetail, kOwner, "animalDetails");
+    setText(textPrice, std::to_string(p.price) + "$", kOwner, "textPrice");
+    setFill(imgQualityBar1, p.quality1, "imgQualityBar1");
+    setFill(imgQualityBar2, p.quality2, "imgQualityBar2");
+    setFill(imgQualityBar3, p.quality3, "imgQualityBar3");
+    if (platform::ui::Image* picture = required(playerImage, kOwner, "playerImage", "the picture stays"))
+        picture->sprite = p.charImage;
     // The count shown is always five, whatever the shop holds.
-    setText(playerNumber, std::to_string(Util::itemNumber + 1) + " / 5");
-    setText(textQuality1, std::to_string(p.quality1) + "%");
-    setText(textQuality2, std::to_string(p.quality2) + "%");
-    setText(textQuality3, std::to_string(p.quality3) + "%");
+    setText(playerNumber, std::to_string(Util::itemNumber + 1) + " / 5", kOwner, "playerNumber");
+    setText(textQuality1, std::to_string(p.quality1) + "%", kOwner, "textQuality1");
+    setText(textQuality2, std::to_string(p.quality2) + "%", kOwner, "textQuality2");
+    setText(textQuality3, std::to_string(p.quality3) + "%", kOwner, "textQuality3");
 }
 
 void Shop::pointCursor() {
@@ -247,9 +247,10 @@ void Shop::pointCursor() {
 }
 
 void Shop::showPriceHolder(bool shown) {
-    if (textPrice) {
-        if (platform::GameObject* holder = textPrice->gameObject().parent()) holder->setActive(shown);
-    }
+    platform::ui::Text* price =
+        required(textPrice, kOwner, "textPrice", shown ? "the price holder cannot be shown" : "the price holder cannot be hidden");
+    if (price == nullptr) return;
+    if (platform::GameObject* holder = price->gameObject().parent()) holder->setActive(shown);
 }
 
 int Shop::itemCount() const {

@@ -1,5 +1,6 @@
 #include "shop/shop_menu.h"
 
+#include "core/scene_references.h"
 #include "core/util.h"
 #include "level/game_manager.h"
 #include "platform/ui/button.h"
@@ -14,13 +15,17 @@ namespace game {
 struct ShopMenu::Upgrade {
     StoredProperty<encoding::Int>& level;
     platform::Ref<platform::ui::Text> ShopMenu::*number;
+    const char* numberField;
     platform::Ref<platform::ui::Text> ShopMenu::*price;
+    const char* priceField;
 };
 
 namespace {
 
-void setText(const platform::Ref<platform::ui::Text>& text, int value) {
-    if (platform::ui::Text* t = text.get()) t->setText(std::to_string(value));
+constexpr const char* kOwner = "ShopMenu";
+
+void setNumber(const platform::Ref<platform::ui::Text>& text, int value, std::string_view field) {
+    setText(text, std::to_string(value), kOwner, field);
 }
 
 }  // namespace
@@ -37,11 +42,12 @@ void ShopMenu::Initilize() {
 }
 
 void ShopMenu::UpgradePower() {
-    upgrade({GameManager::PowerPlayer, &ShopMenu::txtPowerNmber, &ShopMenu::txtPowerPrice});
+    upgrade({GameManager::PowerPlayer, &ShopMenu::txtPowerNmber, "txtPowerNmber", &ShopMenu::txtPowerPrice, "txtPowerPrice"});
 }
 
 void ShopMenu::UpgradeOfflineReward() {
-    upgrade({GameManager::offlineReward, &ShopMenu::txtOfflineNumber, &ShopMenu::txtOfflinePrice});
+    upgrade({GameManager::offlineReward, &ShopMenu::txtOfflineNumber, "txtOfflineNumber", &ShopMenu::txtOfflinePrice,
+             "txtOfflinePrice"});
 }
 
 void ShopMenu::upgrade(const Upgrade& which) {
@@ -49,10 +55,10 @@ void ShopMenu::upgrade(const Upgrade& which) {
     const int price = priceOf(level);
     if (Util::totalCash >= static_cast<float>(price)) {
         Util::totalCash = std::max(0.0f, Util::totalCash - static_cast<float>(price));
-        if (txtCash) txtCash->setText(balanceText(Util::totalCash));
+        setText(txtCash, balanceText(Util::totalCash), kOwner, "txtCash");
         which.level = level + 1;
-        setText(this->*which.number, level + 1);
-        setText(this->*which.price, priceOf(level + 1));
+        setNumber(this->*which.number, level + 1, which.numberField);
+        setNumber(this->*which.price, priceOf(level + 1), which.priceField);
     }
     greyOutUnaffordable();
 }
@@ -60,21 +66,23 @@ void ShopMenu::upgrade(const Upgrade& which) {
 void ShopMenu::showLevels() {
     const int power = GameManager::PowerPlayer;
     const int offline = GameManager::offlineReward;
-    setText(txtPowerNmber, power);
-    setText(txtPowerPrice, priceOf(power));
-    setText(txtOfflineNumber, offline);
-    setText(txtOfflinePrice, priceOf(offline));
+    setNumber(txtPowerNmber, power, "txtPowerNmber");
+    setNumber(txtPowerPrice, priceOf(power), "txtPowerPrice");
+    setNumber(txtOfflineNumber, offline, "txtOfflineNumber");
+    setNumber(txtOfflinePrice, priceOf(offline), "txtOfflinePrice");
 }
 
 void ShopMenu::greyOutUnaffordable() {
     const float balance = Util::totalCash;
-    const auto check = [&](const platform::Ref<platform::ui::Image>& image, int level) {
-        if (!image || balance >= static_cast<float>(priceOf(level))) return;
+    const auto check = [&](const platform::Ref<platform::ui::Image>& ref, int level, std::string_view field) {
+        if (balance >= static_cast<float>(priceOf(level))) return;
+        platform::ui::Image* image = required(ref, kOwner, field, "it cannot be greyed out");
+        if (image == nullptr) return;
         image->color = disableColor;
         if (auto* button = image->gameObject().getComponent<platform::ui::Button>()) button->interactable = false;
     };
-    check(imgPower, GameManager::PowerPlayer);
-    check(imgOffline, GameManager::offlineReward);
+    check(imgPower, GameManager::PowerPlayer, "imgPower");
+    check(imgOffline, GameManager::offlineReward, "imgOffline");
 }
 
 }  // namespace game

@@ -221,6 +221,21 @@ TEST_F(ShopTest, MoreModelsThanProductsIsAnErrorNotACrash) {
     EXPECT_FLOAT_EQ(Util::totalCash, 5000);
 }
 
+TEST_F(ShopTest, AButtonTheSceneLeftUnsetIsNamedAndTheRestOfTheSelectionGoesOn) {
+    openShop();
+    shop().Next();
+    shop().Select();
+    platform::Log::clear();
+    shop().selectButton = nullptr;
+    shop().Back();
+    EXPECT_EQ(state(), (State{false, false, false, false, false})) << "the unset button stays as it was";
+    EXPECT_TRUE(platform::Log::contains("Shop: selectButton is not set; it cannot be shown"));
+    shop().Select();
+    EXPECT_EQ(state(), kSelected);
+    EXPECT_EQ(store->getInt("SelectedModel0", -1), 0);
+    EXPECT_TRUE(platform::Log::contains("Shop: selectButton is not set; it cannot be hidden"));
+}
+
 TEST_F(ShopTest, InitialisingNumbersTheItemsAndOwnsItemZeroOfItsType) {
     loadMenu({.shops = {1}});
     auto& weapons = shop();
