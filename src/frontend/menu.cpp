@@ -2,11 +2,11 @@
 
 #include "ads/ads_manager.h"
 #include "core/global_audio_player.h"
+#include "core/instance_step.h"
+#include "core/scene_references.h"
 #include "core/util.h"
 #include "core/vibrations.h"
 #include "level/cash_text.h"
-#include "core/instance_step.h"
-#include "core/scene_references.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"

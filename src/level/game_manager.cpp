@@ -3,9 +3,10 @@
 #include "ads/ads_manager.h"
 #include "ads/gamem_analytics_controller.h"
 #include "core/global_audio_player.h"
+#include "core/instance_step.h"
+#include "core/scene_references.h"
 #include "core/vibrations.h"
 #include "level/menu_requests.h"
-#include "core/instance_step.h"
 #include "level/trail_effect.h"
 #include "level/ui_manager.h"
 #include "platform/content/template.h"
@@ -123,7 +124,7 @@ void GameManager::KillEnemy() {
     if (uiManager) {
         uiManager->LevelBarContoll();
     } else {
-        platform::log::error("GameManager: no uiManager to show progress");
+        reportUnset("GameManager", "uiManager", "progress is not shown");
     }
     BtnVibration();
 }
@@ -139,7 +140,7 @@ void GameManager::GameComplete() {
     if (uiManager) {
         uiManager->startRoutine(uiManager->GameComplete(1));
     } else {
-        platform::log::error("GameManager: no uiManager to open the level-complete panel");
+        reportUnset("GameManager", "uiManager", "the level-complete panel does not open");
     }
 }
 
@@ -153,7 +154,7 @@ void GameManager::GameOver() {
     if (uiManager) {
         uiManager->startRoutine(uiManager->GameOver(1));
     } else {
-        platform::log::error("GameManager: no uiManager to open the level-failed panel");
+        reportUnset("GameManager", "uiManager", "the level-failed panel does not open");
     }
 }
 
@@ -226,7 +227,7 @@ void GameManager::LoadLevel(int SceneIndex) {
     if (uiManager) {
         uiManager->startRoutine(uiManager->LoadAsyschronously(SceneIndex));
     } else {
-        platform::log::error("GameManager: no uiManager to load scene {}", SceneIndex);
+        reportUnset("GameManager", "uiManager", fmt::format("scene {} is not loaded", SceneIndex));
     }
 }
 
@@ -254,7 +255,8 @@ void GameManager::ButtonOnOff(bool value) {
         paths->children().front()->setActive(value);
     }
     isPathEable = value;
-    if (uiManager) uiManager->PathViewOrNot(value);
+    if (UiManager* ui = required(uiManager, "GameManager", "uiManager", "the path buttons stay as they are"))
+        ui->PathViewOrNot(value);
 }
 
 void GameManager::TrailEffecEnable(bool state) { storeTrailSetting(state); }

@@ -1,11 +1,13 @@
 #include "level/panel_compete_script.h"
 
 #include "ads/ads_manager.h"
-#include "level/cash_collection_controll.h"
-#include "level/game_manager.h"
 #include "core/instance_step.h"
 #include "core/scene_references.h"
+#include "level/cash_collection_controll.h"
+#include "level/game_manager.h"
 #include "platform/log/log.h"
+
+#include <fmt/format.h>
 
 #include <string>
 
@@ -51,7 +53,7 @@ void PanelCompeteScript::RewardCashh(bool IsReward) {
     if (CashCollectionControll) {
         CashCollectionControll->totalCash = static_cast<float>(amount);
     } else {
-        platform::log::error("PanelCompeteScript: no cash burst to pay {}", amount);
+        reportUnset(kOwner, "CashCollectionControll", fmt::format("{} is not paid", amount));
     }
     setText(textCash, std::to_string(amount), kOwner, "textCash");
     setShown(CashBundle, true, kOwner, "CashBundle");

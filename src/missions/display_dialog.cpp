@@ -1,5 +1,6 @@
 #include "missions/display_dialog.h"
 
+#include "core/scene_references.h"
 #include "missions/typing_run.h"
 #include "platform/log/log.h"
 
@@ -8,7 +9,7 @@ namespace game {
 void DisplayDialog::onEnable() {
     platform::ui::Text* label = paragraph.get();
     if (label == nullptr) {
-        platform::log::error("DisplayDialog on {}: paragraph is not set; nothing is typed", gameObject().name());
+        reportUnset("DisplayDialog on " + gameObject().name(), "paragraph", "nothing is typed");
         return;
     }
     strtext = label->text();
@@ -21,7 +22,7 @@ void DisplayDialog::StartDialog() { startRoutine(SetTextRoutine(strtext)); }
 platform::Routine DisplayDialog::SetTextRoutine(std::string text) {
     platform::ui::Text* label = paragraph.get();
     if (label == nullptr) {
-        platform::log::error("DisplayDialog on {}: paragraph is not set; nothing is typed", gameObject().name());
+        reportUnset("DisplayDialog on " + gameObject().name(), "paragraph", "nothing is typed");
         co_return;
     }
     label->setText("");

@@ -1,7 +1,7 @@
 #include "missions/mission_steps.h"
 
-#include "level/game_manager.h"
 #include "core/instance_step.h"
+#include "level/game_manager.h"
 #include "missions/to_do_list.h"
 #include "platform/log/log.h"
 

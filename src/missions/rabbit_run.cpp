@@ -28,7 +28,7 @@ void RabbitRun::start() {
 void RabbitRun::RabbitRuns() {
     playState(_animal, "Rab_Run", "rabbit " + gameObject().name(), "_animal");
     if (platform::Renderer* ring = animalRadius.get()) ring->setColor({1, 0, 0, 1});
-    else platform::log::error("rabbit {}: animalRadius is not set; its ring cannot turn red", gameObject().name());
+    else reportUnset("rabbit " + gameObject().name(), "animalRadius", "its ring cannot turn red");
 }
 
 void RabbitRun::onContactBegin(platform::Collider& other) {
@@ -69,7 +69,7 @@ platform::Routine RabbitRun::waitsec() {
         const platform::Vec3 where = transform().position() + platform::Vec3(0, 0.5f, 0);
         platform::spawn(*pickupTemplate, where, platform::Quat(1, 0, 0, 0));
     } else {
-        platform::log::error("rabbit {}: pickupTemplate is not set; it leaves no pickup", gameObject().name());
+        reportUnset("rabbit " + gameObject().name(), "pickupTemplate", "it leaves no pickup");
     }
     gameObject().setActive(false);
 }

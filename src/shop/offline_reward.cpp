@@ -1,8 +1,8 @@
 #include "shop/offline_reward.h"
 
-#include "level/cash_collection_controll.h"
 #include "core/instance_step.h"
 #include "core/scene_references.h"
+#include "level/cash_collection_controll.h"
 #include "platform/log/log.h"
 #include "platform/store/store.h"
 #include "shop/shop_host.h"
@@ -52,7 +52,7 @@ void OfflineReward::welcomeBackReward() {
     if (cashCollectionControll) {
         cashCollectionControll->totalCash = static_cast<float>(kReward);
     } else {
-        platform::log::error("OfflineReward: no cash burst to pay the reward");
+        reportUnset(kOwner, "cashCollectionControll", "the reward is not paid");
     }
     setText(textCash, std::to_string(kReward), kOwner, "textCash");
 }
@@ -69,7 +69,7 @@ void OfflineReward::CollectOfflineReward() {
     if (cashCollectionControll) {
         cashCollectionControll->gameObject().setActive(true);
     } else {
-        platform::log::error("OfflineReward: no cash burst to pay the reward");
+        reportUnset(kOwner, "cashCollectionControll", "the reward is not paid");
     }
     startRoutine(openMenuPanelLater());
 }

@@ -1,9 +1,9 @@
 #include "shop/shop.h"
 
 #include "ads/ads_manager.h"
-#include "core/util.h"
 #include "core/instance_step.h"
 #include "core/scene_references.h"
+#include "core/util.h"
 #include "platform/log/log.h"
 #include "platform/turntable/turntable.h"
 #include "shop/balance_text.h"

@@ -6,12 +6,12 @@
 // models' holder turns along with the carousel.
 
 #include "ads/reward_receivers.h"
-#include "shop/product_type.h"
-#include "shop/products.h"
 #include "platform/object/component.h"
 #include "platform/runtime/routine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "shop/product_type.h"
+#include "shop/products.h"
 
 #include <memory>
 #include <vector>
