@@ -1,7 +1,7 @@
 #include "world/follow_camera.h"
 
+#include "core/scene_references.h"
 #include "platform/content/registry.h"
-#include "platform/log/log.h"
 #include "world/angles.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -15,7 +15,7 @@ void FollowCamera::start() {
 
 void FollowCamera::lateUpdate() {
     if (!target) {
-        if (!warned_) platform::log::error("FollowCamera on {}: target is not set; it stays where it is", gameObject().name());
+        if (!warned_) reportUnset("FollowCamera on " + gameObject().name(), "target", "it stays where it is");
         warned_ = true;
         return;
     }
