@@ -97,12 +97,17 @@ void GameManager::LevelToPlay() {
         platform::log::error("GameManager: level {} has no content root; playing level {} instead", level, shown);
     }
     if (shown < 0) return;
-    for (const auto& root : levelIntentiate) {
-        if (root) root->setActive(false);
-        if (levelIntentiate[shown]) levelIntentiate[shown]->setActive(true);
+    const platform::Ref<platform::GameObject>& current = levelIntentiate[static_cast<std::size_t>(shown)];
+    if (!current) reportUnset("GameManager", fmt::format("levelIntentiate[{}]", shown), "the level has no content");
+    for (std::size_t i = 0; i < levelIntentiate.size(); ++i) {
+        if (i != static_cast<std::size_t>(shown))
+            setShown(levelIntentiate[i], false, "GameManager", fmt::format("levelIntentiate[{}]", i));
+        else
+            setShownIfSet(levelIntentiate[i], false);
+        setShownIfSet(current, true);
     }
     analytics(fmt::format("StartLevel({})", level), [level](GamemAnalyticsController& a) { a.StartLevel(level); });
-    if (levelIntentiate[shown]) levelIntentiate[shown]->setActive(true);
+    setShownIfSet(current, true);
 }
 
 LevelManager* GameManager::currentRecord() {
