@@ -271,46 +271,43 @@ StepAction parseExpectStore(Args args) {
     };
 }
 
-StepAction parseExpectLog(Args args) {
+// --- log and journal lines ---
+
+struct SeenLine {
+    std::string text;
+    std::string shown;  // as a report quotes it: a log line with its level
+};
+
+std::vector<SeenLine> linesSinceStart(ScenarioContext& ctx, bool inLog) {
+    std::vector<SeenLine> seen;
+    if (inLog) {
+        for (auto& line : ctx.logSinceStart())
+            seen.push_back({line.text, "[" + std::string(platform::levelName(line.level)) + "] " + line.text});
+    } else {
+        for (auto& line : ctx.journalSinceStart()) seen.push_back({line, line});
+    }
+    return seen;
+}
+
+// expect log|nolog|journal|nojournal "TEXT": some line (or none) contains the text.
+StepAction expectLine(Args args, bool inLog, bool present) {
     needWords(args, 1, 1, "text");
     const std::string text = textWord(word(args, 0));
-    return [text](ScenarioContext& ctx) {
-        for (const auto& line : ctx.logSinceStart())
-            if (line.text.find(text) != std::string::npos) return;
-        throw LineFailure("expected a log line containing " + quotedText(text) + ", found none");
+    return [text, inLog, present](ScenarioContext& ctx) {
+        const char* where = inLog ? "log" : "journal";
+        for (const auto& line : linesSinceStart(ctx, inLog)) {
+            if (line.text.find(text) == std::string::npos) continue;
+            if (present) return;
+            throw LineFailure(fmt::format("expected no {} line containing {}, found {}", where, quotedText(text), line.shown));
+        }
+        if (present) throw LineFailure(fmt::format("expected a {} line containing {}, found none", where, quotedText(text)));
     };
 }
 
-StepAction parseExpectNoLog(Args args) {
-    needWords(args, 1, 1, "text");
-    const std::string text = textWord(word(args, 0));
-    return [text](ScenarioContext& ctx) {
-        for (const auto& line : ctx.logSinceStart())
-            if (line.text.find(text) != std::string::npos)
-                throw LineFailure("expected no log line containing " + quotedText(text) + ", found [" +
-                                  std::string(platform::levelName(line.level)) + "] " + line.text);
-    };
-}
-
-StepAction parseExpectJournal(Args args) {
-    needWords(args, 1, 1, "text");
-    const std::string text = textWord(word(args, 0));
-    return [text](ScenarioContext& ctx) {
-        for (const auto& line : ctx.journalSinceStart())
-            if (line.find(text) != std::string::npos) return;
-        throw LineFailure("expected a journal line containing " + quotedText(text) + ", found none");
-    };
-}
-
-StepAction parseExpectNoJournal(Args args) {
-    needWords(args, 1, 1, "text");
-    const std::string text = textWord(word(args, 0));
-    return [text](ScenarioContext& ctx) {
-        for (const auto& line : ctx.journalSinceStart())
-            if (line.find(text) != std::string::npos)
-                throw LineFailure("expected no journal line containing " + quotedText(text) + ", found " + line);
-    };
-}
+StepAction parseExpectLog(Args args) { return expectLine(args, true, true); }
+StepAction parseExpectNoLog(Args args) { return expectLine(args, true, false); }
+StepAction parseExpectJournal(Args args) { return expectLine(args, false, true); }
+StepAction parseExpectNoJournal(Args args) { return expectLine(args, false, false); }
 
 // expect count N "TEXT" counts journal lines; expect count log|journal N "TEXT" says which.
 StepAction parseExpectCount(Args args) {
@@ -325,13 +322,10 @@ StepAction parseExpectCount(Args args) {
     const int wanted = wholeWord(word(args, 0), "expect count", 0);
     const std::string text = textWord(word(args, 1));
     return [inLog, wanted, text](ScenarioContext& ctx) {
-        const auto contains = [&text](const std::string& line) { return line.find(text) != std::string::npos; };
-        long found = 0;
-        if (inLog) {
-            for (const auto& line : ctx.logSinceStart()) found += contains(line.text) ? 1 : 0;
-        } else {
-            for (const auto& line : ctx.journalSinceStart()) found += contains(line) ? 1 : 0;
-        }
+        const auto lines = linesSinceStart(ctx, inLog);
+        const auto found = std::count_if(lines.begin(), lines.end(), [&text](const SeenLine& line) {
+            return line.text.find(text) != std::string::npos;
+        });
         if (found != wanted)
             throw LineFailure(fmt::format("expected {} {} lines containing {}, found {}", wanted,
                                           inLog ? "log" : "journal", quotedText(text), found));
