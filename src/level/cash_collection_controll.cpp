@@ -5,6 +5,7 @@
 #include "level/game_manager.h"
 #include "level/ui_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/log/journal.h"
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 
@@ -71,7 +72,10 @@ void CashCollectionControll::MoveToTarget() {
 
 void CashCollectionControll::AnimateCashs() {
     platform::AudioSource* coin = gameObject().getComponent<platform::AudioSource>();
-    if (coin != nullptr && !coin->isPlaying() && Util::sound) coin->play();
+    if (coin != nullptr && !coin->isPlaying() && Util::sound) {
+        coin->play();
+        platform::Journal::record("sound coin");
+    }
     platform::Ref<CashCollectionControll> self(this);
     platform::GameObject* counter = TargetPosition ? TargetPosition->parent() : nullptr;
     if (counter == nullptr) {

@@ -3,7 +3,8 @@
 // images (its children) out, flies them one after another into the cash counter and pays
 // an equal share of its amount for every image that arrives. The panel that owns it sets
 // the amount before it shows it; it starts again from the beginning every time it is
-// shown.
+// shown. An arrival starts the burst's coin sound unless it still plays or sound is off,
+// and journals "sound coin".
 
 #include "platform/object/component.h"
 #include "platform/tween/tween.h"

@@ -9,6 +9,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/character/pickup.h"
+#include "platform/log/journal.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 
@@ -149,12 +150,17 @@ TEST_F(CashTest, TheCoinSoundFollowsTheSoundSetting) {
         auto& burst = addBurst(3);
         burst.totalCash = 30;
         burst.gameObject().setActive(true);
+        platform::Journal::clear();
         bool played = false;
+        std::size_t starts = 0;
         for (int frame = 0; frame < 120; ++frame) {
+            const bool wasPlaying = coin->isPlaying();
             engine.tick();
             played = played || coin->isPlaying();
+            starts += !wasPlaying && coin->isPlaying() ? 1 : 0;
         }
         EXPECT_EQ(played, sound) << "sound " << sound;
+        EXPECT_EQ(platform::Journal::count("sound coin"), starts) << "one journal line each time the coin starts";
         engine.destroy(*object("Panel"));
     }
 }

@@ -23,14 +23,14 @@ protected:
     platform::Store& stored() { return *store; }
     int storedInt(const char* key) { return store->getInt(key, -99); }
 
-    // What a button did, in order: skipped ad steps, journal lines and indicator flips.
+    // What a button did, in order: skipped ad steps and journal lines (indicator flips among
+    // them: an indicator listens, so the flips happen).
     std::vector<std::string> timeline(const std::function<void()>& press) {
         std::vector<std::string> events;
         const std::size_t logStart = platform::Log::lines().size();
         std::vector<std::pair<std::size_t, std::string>> journal;
         platform::Journal::onRecord([&](const std::string& line) { journal.emplace_back(platform::Log::lines().size(), line); });
-        const int listener = platform::WaypointIndicators::listen(
-            [&](bool visible) { journal.emplace_back(platform::Log::lines().size(), visible ? "indicators shown" : "indicators hidden"); });
+        const int listener = platform::WaypointIndicators::listen([](bool) {});
         press();
         platform::Journal::onRecord(nullptr);
         platform::WaypointIndicators::stopListening(listener);
@@ -248,13 +248,17 @@ TEST_F(GameManagerTest, TheShopButtonAsksTheMenuToOpenItsShop) {
 TEST_F(GameManagerTest, IndicatorVisibilityOutlivesTheSceneAndIgnoresFlipsNobodySees) {
     loadGameplay();
     platform::WaypointIndicators::reset();
+    platform::Journal::clear();
     game().PauseGame();
     EXPECT_TRUE(platform::WaypointIndicators::visible()) << "no indicator listening: no change";
+    EXPECT_EQ(platform::Journal::count("indicators"), 0u) << "a flip nobody sees is not journalled";
     const int listener = platform::WaypointIndicators::listen([](bool) {});
     game().PauseGame();
     EXPECT_FALSE(platform::WaypointIndicators::visible());
+    EXPECT_EQ(platform::Journal::count("indicators hidden"), 1u);
     game().ResumeGame();
     EXPECT_TRUE(platform::WaypointIndicators::visible());
+    EXPECT_EQ(platform::Journal::count("indicators shown"), 1u);
     platform::WaypointIndicators::stopListening(listener);
 }
 

@@ -1,9 +1,11 @@
 #include "app/scenario/commands.h"
 
+#include "app/scenario/ad_commands.h"
 #include "app/scenario/command_words.h"
 #include "app/scenario/input_commands.h"
 #include "app/scenario/script_error.h"
 #include "app/scenario/target.h"
+#include "app/scenario/transform_values.h"
 #include "app/scenario/value.h"
 
 #include "platform/anim/animator.h"
@@ -38,17 +40,26 @@ const platform::TypeInfo& namedType(ScenarioContext& ctx, const Target& target) 
     return *type;
 }
 
-const platform::FieldInfo& fieldOf(ScenarioContext& ctx, const MemberTarget& member, platform::Component& component,
+// The registered type of what a typed target resolved to: a component's own, more derived
+// type declares fields and operations of its own too.
+const platform::TypeInfo* actualType(ScenarioContext& ctx, platform::Object& host) {
+    auto* component = dynamic_cast<platform::Component*>(&host);
+    return component ? ctx.engine.registry().typeOf(*component) : nullptr;
+}
+
+const platform::FieldInfo& fieldOf(ScenarioContext& ctx, const MemberTarget& member, platform::Object& host,
                                    const platform::TypeInfo*& owner) {
     const platform::TypeInfo& type = namedType(ctx, member.target);
     if (const auto* f = type.field(member.member, &owner)) return *f;
-    // A field declared by the component's own, more derived type.
-    if (const platform::TypeInfo* actual = ctx.engine.registry().typeOf(component))
+    if (const platform::TypeInfo* actual = actualType(ctx, host))
         if (const auto* f = actual->field(member.member, &owner)) return *f;
     throw LineFailure(type.name + " has no field '" + member.member + "'");
 }
 
 std::string contentMessage(const platform::ContentError& e) { return e.message; }
+
+// Text as the script writes it, escapes and all, so a report stays on one line.
+std::string quotedText(const std::string& text) { return tokenSource(Token{text, true}); }
 
 std::optional<platform::Store::Entry> storedEntry(const platform::Store& store, const std::string& key) {
     for (auto& entry : store.entries())
@@ -121,12 +132,11 @@ StepAction parseCall(Args args) {
             typeName = registry.gameObjectType().name;
             op = registry.gameObjectType().operation(member.member);
         } else {
-            platform::Component& component = resolveComponent(ctx.engine, member.target);
-            host = &component;
+            host = &resolveTyped(ctx.engine, member.target);
             const platform::TypeInfo& type = namedType(ctx, member.target);
             typeName = type.name;
             op = type.operation(member.member);
-            if (const platform::TypeInfo* actual = registry.typeOf(component); !op && actual)
+            if (const platform::TypeInfo* actual = actualType(ctx, *host); !op && actual)
                 op = actual->operation(member.member);
         }
         if (!op) throw LineFailure(typeName + " has no operation '" + member.member + "'");
@@ -148,12 +158,12 @@ StepAction parseSet(Args args) {
     const MemberTarget member = componentMemberWord(word(args, 0));
     const nlohmann::json value = parseValue(word(args, 1));
     return [member, value](ScenarioContext& ctx) {
-        platform::Component& component = resolveComponent(ctx.engine, member.target);
+        platform::Object& host = resolveTyped(ctx.engine, member.target);
         const platform::TypeInfo* owner = nullptr;
-        const platform::FieldInfo& field = fieldOf(ctx, member, component, owner);
+        const platform::FieldInfo& field = fieldOf(ctx, member, host, owner);
         platform::ResolveContext resolve = ctx.resolveContext();
         try {
-            ctx.engine.registry().readField(component, field, *owner, value, resolve);
+            ctx.engine.registry().readField(host, field, *owner, value, resolve);
         } catch (const platform::ContentError& e) {
             throw LineFailure("cannot set " + field.name + " (" + field.typeName + "): " + contentMessage(e));
         }
@@ -231,11 +241,13 @@ StepAction parseExpectField(Args args) {
     const MemberTarget member = componentMemberWord(word(args, 0));
     const nlohmann::json expected = parseValue(word(args, 1));
     return [member, expected](ScenarioContext& ctx) {
-        platform::Component& component = resolveComponent(ctx.engine, member.target);
+        platform::Object& host = resolveTyped(ctx.engine, member.target);
         const platform::TypeInfo* owner = nullptr;
-        const platform::FieldInfo& field = fieldOf(ctx, member, component, owner);
-        const nlohmann::json found = ctx.engine.registry().writeField(component, field, *owner);
-        if (!valuesMatch(expected, found))
+        const platform::FieldInfo& field = fieldOf(ctx, member, host, owner);
+        const nlohmann::json found = ctx.engine.registry().writeField(host, field, *owner);
+        const bool holds = owner->type == typeid(platform::Transform) ? transformValuesMatch(field.name, expected, found)
+                                                                      : valuesMatch(expected, found);
+        if (!holds)
             throw LineFailure("expected " + describeValue(expected) + ", found " + describeValue(found));
     };
 }
@@ -259,47 +271,64 @@ StepAction parseExpectStore(Args args) {
     };
 }
 
-StepAction parseExpectLog(Args args) {
+// --- log and journal lines ---
+
+struct SeenLine {
+    std::string text;
+    std::string shown;  // as a report quotes it: a log line with its level
+};
+
+std::vector<SeenLine> linesSinceStart(ScenarioContext& ctx, bool inLog) {
+    std::vector<SeenLine> seen;
+    if (inLog) {
+        for (auto& line : ctx.logSinceStart())
+            seen.push_back({line.text, "[" + std::string(platform::levelName(line.level)) + "] " + line.text});
+    } else {
+        for (auto& line : ctx.journalSinceStart()) seen.push_back({line, line});
+    }
+    return seen;
+}
+
+// expect log|nolog|journal|nojournal "TEXT": some line (or none) contains the text.
+StepAction expectLine(Args args, bool inLog, bool present) {
     needWords(args, 1, 1, "text");
     const std::string text = textWord(word(args, 0));
-    return [text](ScenarioContext& ctx) {
-        for (const auto& line : ctx.logSinceStart())
-            if (line.text.find(text) != std::string::npos) return;
-        throw LineFailure("expected a log line containing \"" + text + "\", found none");
+    return [text, inLog, present](ScenarioContext& ctx) {
+        const char* where = inLog ? "log" : "journal";
+        for (const auto& line : linesSinceStart(ctx, inLog)) {
+            if (line.text.find(text) == std::string::npos) continue;
+            if (present) return;
+            throw LineFailure(fmt::format("expected no {} line containing {}, found {}", where, quotedText(text), line.shown));
+        }
+        if (present) throw LineFailure(fmt::format("expected a {} line containing {}, found none", where, quotedText(text)));
     };
 }
 
-StepAction parseExpectNoLog(Args args) {
-    needWords(args, 1, 1, "text");
-    const std::string text = textWord(word(args, 0));
-    return [text](ScenarioContext& ctx) {
-        for (const auto& line : ctx.logSinceStart())
-            if (line.text.find(text) != std::string::npos)
-                throw LineFailure("expected no log line containing \"" + text + "\", found [" +
-                                  std::string(platform::levelName(line.level)) + "] " + line.text);
-    };
-}
+StepAction parseExpectLog(Args args) { return expectLine(args, true, true); }
+StepAction parseExpectNoLog(Args args) { return expectLine(args, true, false); }
+StepAction parseExpectJournal(Args args) { return expectLine(args, false, true); }
+StepAction parseExpectNoJournal(Args args) { return expectLine(args, false, false); }
 
-StepAction parseExpectJournal(Args args) {
-    needWords(args, 1, 1, "text");
-    const std::string text = textWord(word(args, 0));
-    return [text](ScenarioContext& ctx) {
-        for (const auto& line : ctx.journalSinceStart())
-            if (line.find(text) != std::string::npos) return;
-        throw LineFailure("expected a journal line containing \"" + text + "\", found none");
-    };
-}
-
+// expect count N "TEXT" counts journal lines; expect count log|journal N "TEXT" says which.
 StepAction parseExpectCount(Args args) {
-    needWords(args, 2, 2, "count and text (expect count N \"TEXT\")");
+    bool inLog = false;
+    if (!args.empty() && !args[0].quoted && (args[0].text == "log" || args[0].text == "journal")) {
+        inLog = args[0].text == "log";
+        args = args.subspan(1);
+    } else if (args.size() == 3) {
+        throw ScriptSyntaxError("expected log or journal, found '" + tokenSource(args[0]) + "'");
+    }
+    needWords(args, 2, 2, "count and text");
     const int wanted = wholeWord(word(args, 0), "expect count", 0);
     const std::string text = textWord(word(args, 1));
-    return [wanted, text](ScenarioContext& ctx) {
-        const auto lines = ctx.journalSinceStart();
-        const auto found = std::count_if(lines.begin(), lines.end(),
-                                         [&text](const std::string& l) { return l.find(text) != std::string::npos; });
+    return [inLog, wanted, text](ScenarioContext& ctx) {
+        const auto lines = linesSinceStart(ctx, inLog);
+        const auto found = std::count_if(lines.begin(), lines.end(), [&text](const SeenLine& line) {
+            return line.text.find(text) != std::string::npos;
+        });
         if (found != wanted)
-            throw LineFailure(fmt::format("expected {} journal lines containing \"{}\", found {}", wanted, text, found));
+            throw LineFailure(fmt::format("expected {} {} lines containing {}, found {}", wanted,
+                                          inLog ? "log" : "journal", quotedText(text), found));
     };
 }
 
@@ -474,15 +503,20 @@ const std::vector<CommandSpec>& commandTable() {
         {"tap", "tap @/Path", false, parseTap},
         {"walk", "walk @/Target SECONDS [within METRES] [run]", false, parseWalk},
         {"store set", "store set KEY int|float|string VALUE", false, parseStoreSet},
+        {"ad banner", "ad banner fill|latency|cover X", false, parseAdBanner},
+        {"ad video", "ad video fill|latency|cover X", false, parseAdVideo},
+        {"ad close", "ad close", false, parseAdClose},
         {"expect active", "expect active @/Path true|false", true, parseExpectActive},
         {"expect text", "expect text @/Path \"TEXT\"", true, parseExpectText},
         {"expect field", "expect field @/Path:Type.field VALUE", true, parseExpectField},
         {"expect store", "expect store KEY VALUE|absent", true, parseExpectStore},
         {"expect state", "expect state @/Path STATE", true, parseExpectState},
+        {"expect cover", "expect cover interstitial|rewarded|video|none", true, parseExpectCover},
         {"expect log", "expect log \"TEXT\"", true, parseExpectLog},
         {"expect nolog", "expect nolog \"TEXT\"", true, parseExpectNoLog},
         {"expect journal", "expect journal \"TEXT\"", true, parseExpectJournal},
-        {"expect count", "expect count N \"TEXT\"", true, parseExpectCount},
+        {"expect nojournal", "expect nojournal \"TEXT\"", true, parseExpectNoJournal},
+        {"expect count", "expect count [log|journal] N \"TEXT\"", true, parseExpectCount},
         {"print tree", "print tree", false, printTree},
         {"print store", "print store", false, printStore},
         {"print log", "print log", false, printLog},

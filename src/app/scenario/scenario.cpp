@@ -1,5 +1,6 @@
 #include "app/scenario/scenario.h"
 
+#include "app/scenario/ad_commands.h"
 #include "app/scenario/input_commands.h"
 #include "app/scenario/scenario_context.h"
 #include "app/scenario/script_error.h"
@@ -130,6 +131,7 @@ ScenarioResult runScenario(const Scenario& scenario, platform::Engine& engine, s
     }
     result.ran = true;
     ScenarioInput input(engine);
+    ScenarioAdNetworks adNetworks;
     ScenarioContext context(engine, out);
     std::size_t journalSeen = 0, logSeen = 0;
     for (const auto& step : scenario.steps()) {

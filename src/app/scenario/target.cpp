@@ -105,4 +105,14 @@ platform::Component& resolveComponent(platform::Engine& engine, const Target& ta
     return *found;
 }
 
+platform::Object& resolveTyped(platform::Engine& engine, const Target& target) {
+    const platform::TypeInfo* type = engine.registry().find(target.type);
+    if (!type || !type->partOfObject) return resolveComponent(engine, target);
+    if (target.kind == Target::Kind::FirstOfType)
+        throw LineFailure(type->name + " belongs to an object: name it by path, e.g. @/Path:" + type->name);
+    platform::GameObject* object = findObjectByPath(engine, target.path);
+    if (!object) throw LineFailure("no object at @/" + target.path);
+    return *object;
+}
+
 }  // namespace app

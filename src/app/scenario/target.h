@@ -2,8 +2,9 @@
 // Targets in a scenario: an object by its "/" path from a scene root (@/Canvas/HUD), a
 // component of a registered type on it (@/Canvas/HUD:UiManager), or the first component
 // of a registered type anywhere in the loaded scenes (@*GameManager), one on an object
-// active in the hierarchy preferred to one on a hidden object. Members follow a dot:
-// @/Door.setActive, @*GameManager.achiveTarget.
+// active in the hierarchy preferred to one on a hidden object. A type reached through an
+// object rather than as a component (Transform) names the object's own: @/Wolf:Transform.
+// Members follow a dot: @/Door.setActive, @*GameManager.achiveTarget.
 
 #include <string>
 #include <string_view>
@@ -45,5 +46,8 @@ platform::GameObject* findObjectByPath(platform::Engine& engine, std::string_vie
 
 platform::GameObject& resolveObject(platform::Engine& engine, const Target& target);
 platform::Component& resolveComponent(platform::Engine& engine, const Target& target);
+// What a typed target's fields and operations belong to: the component, or the object for
+// a type reached through one (@/Wolf:Transform). @*Transform names no object and fails.
+platform::Object& resolveTyped(platform::Engine& engine, const Target& target);
 
 }  // namespace app

@@ -18,9 +18,11 @@ std::size_t readQuoted(std::string_view line, std::size_t at, std::string& out) 
         }
         if (i + 1 >= line.size()) break;
         const char escaped = line[++i];
-        if (escaped != '"' && escaped != '\\')
-            throw ScriptSyntaxError(std::string("unknown escape \\") + escaped + " in quoted text (only \\\" and \\\\)");
-        out += escaped;
+        if (escaped == 'n') out += '\n';
+        else if (escaped == '"' || escaped == '\\') out += escaped;
+        else
+            throw ScriptSyntaxError(std::string("unknown escape \\") + escaped +
+                                    " in quoted text (only \\\", \\\\ and \\n)");
     }
     throw ScriptSyntaxError("quoted text is not closed");
 }
@@ -85,6 +87,10 @@ std::string tokenSource(const Token& token) {
     if (!token.quoted) return token.text;
     std::string text = "\"";
     for (char c : token.text) {
+        if (c == '\n') {
+            text += "\\n";
+            continue;
+        }
         if (c == '"' || c == '\\') text += '\\';
         text += c;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Splitting a scenario line into words: runs of non-space characters, "quoted text" with
-// \" and \\ escapes, and JSON lists or objects ([1, 2, 3]) that may hold spaces. A '#'
+// \", \\ and \n escapes, and JSON lists or objects ([1, 2, 3]) that may hold spaces. A '#'
 // that starts a word outside quotes starts a comment that runs to the end of the line.
 
 #include <string>

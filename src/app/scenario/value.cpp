@@ -97,6 +97,7 @@ std::string describeValue(const nlohmann::json& value) {
     if (value.is_number_float()) {
         // Floats read back from single-precision fields print as the script wrote them.
         const double v = value.get<double>();
+        if (v == 0) return "0";  // a negative zero too: -0 only puzzles a reader
         char buffer[32];
         auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(v));
         if (ec == std::errc() && double(static_cast<float>(v)) == v) return std::string(buffer, ptr);

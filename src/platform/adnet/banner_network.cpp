@@ -259,6 +259,12 @@ void BannerNetwork::closeCover() {
     if (shown_) closeRequested_ = true;
 }
 
+std::optional<UnitKind> BannerNetwork::covering() const {
+    std::lock_guard lock(mutex_);
+    if (!shown_) return std::nullopt;
+    return shown_->kind();
+}
+
 Presentation BannerNetwork::presentation(int screenWidth, int screenHeight) const {
     std::lock_guard lock(mutex_);
     Presentation p;

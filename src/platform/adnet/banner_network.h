@@ -79,6 +79,8 @@ public:
     // The close button of the full-screen advert; a rewarded advert closed before its end
     // pays nothing.
     void closeCover();
+    // The kind of the full-screen advert covering the game, if one does.
+    std::optional<UnitKind> covering() const;
 
     Presentation presentation(int screenWidth, int screenHeight) const;
     // The thread the last events were raised on (a thread of the network's own).

@@ -123,6 +123,8 @@ bool ObjectBuilder::createSome(std::size_t budget) {
                 auto component = registry.create(type);
                 if (!component) {
                     auto k = context_.at("type");
+                    if (const TypeInfo* info = registry.find(type); info && info->partOfObject)
+                        context_.fail("'" + type + "' is not a component type");
                     context_.fail("unknown component type '" + type + "'");
                 }
                 if (c.contains("enabled")) {

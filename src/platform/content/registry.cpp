@@ -51,6 +51,21 @@ Registry::Registry() {
     gameObject_->hostOf = [](Object& o) -> void* { return dynamic_cast<GameObject*>(&o); };
     TypeBuilder<GameObject>(*this, *gameObject_).op("setActive", &GameObject::setActive);
 
+    // Every object's transform, reached through the object. Rotations are Euler degrees;
+    // position, rotation and scale are relative to the parent, as scene files give them.
+    TypeInfo& transform = add("Transform", typeid(Transform));
+    transform.partOfObject = true;
+    transform.hostOf = [](Object& o) -> void* {
+        auto* object = dynamic_cast<GameObject*>(&o);
+        return object ? &object->transform() : nullptr;
+    };
+    TypeBuilder<Transform>(*this, transform)
+        .property("position", &Transform::localPosition, &Transform::setLocalPosition)
+        .property("rotation", &Transform::localEulerAngles, &Transform::setLocalEulerAngles)
+        .property("scale", &Transform::localScale, &Transform::setLocalScale)
+        .property("worldPosition", &Transform::position, &Transform::setPosition)
+        .property("worldRotation", &Transform::eulerAngles, &Transform::setEulerAngles);
+
     Collider::registerType(*this);
 
     // Screen layout and widgets.
@@ -209,16 +224,16 @@ Component* Registry::componentOn(GameObject& object, std::string_view typeName) 
     return nullptr;
 }
 
-void Registry::readField(Component& component, const FieldInfo& field, const TypeInfo& owner,
-                         const nlohmann::json& value, ResolveContext& context) const {
-    void* host = owner.hostOf ? owner.hostOf(component) : nullptr;
-    if (!host) context.fail("the component is not a " + owner.name);
-    field.read(host, value, context);
+void Registry::readField(Object& host, const FieldInfo& field, const TypeInfo& owner, const nlohmann::json& value,
+                         ResolveContext& context) const {
+    void* target = owner.hostOf ? owner.hostOf(host) : nullptr;
+    if (!target) context.fail("the " + std::string(owner.partOfObject ? "object" : "component") + " is not a " + owner.name);
+    field.read(target, value, context);
 }
 
-nlohmann::json Registry::writeField(Component& component, const FieldInfo& field, const TypeInfo& owner) const {
-    void* host = owner.hostOf ? owner.hostOf(component) : nullptr;
-    return host ? field.write(host, *this) : nlohmann::json();
+nlohmann::json Registry::writeField(Object& host, const FieldInfo& field, const TypeInfo& owner) const {
+    void* target = owner.hostOf ? owner.hostOf(host) : nullptr;
+    return target ? field.write(target, *this) : nlohmann::json();
 }
 
 Arg Registry::readArg(const OperationInfo& op, const nlohmann::json& value, ResolveContext& context) const {

@@ -50,6 +50,9 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
 
+    // A part every object has (Transform): not a component, reached through its object.
+    bool partOfObject = false;
+
     bool isComponent() const { return static_cast<bool>(create); }
     // Looks through the base types too; owner tells which type declared the field.
     const FieldInfo* field(std::string_view name, const TypeInfo** owner = nullptr) const;
@@ -82,10 +85,11 @@ public:
     // The component on the object whose type is, or derives from, the named type.
     Component* componentOn(GameObject& object, std::string_view typeName) const;
 
-    // Reads or writes one field of a component by name; errors name the field.
-    void readField(Component& component, const FieldInfo& field, const TypeInfo& owner,
-                   const nlohmann::json& value, ResolveContext& context) const;
-    nlohmann::json writeField(Component& component, const FieldInfo& field, const TypeInfo& owner) const;
+    // Reads or writes one field of a component (or of an object, for the types reached
+    // through one) by name; errors name the field.
+    void readField(Object& host, const FieldInfo& field, const TypeInfo& owner, const nlohmann::json& value,
+                   ResolveContext& context) const;
+    nlohmann::json writeField(Object& host, const FieldInfo& field, const TypeInfo& owner) const;
 
     // Turns a JSON argument into an operation's argument; "@sender" is not accepted here.
     Arg readArg(const OperationInfo& op, const nlohmann::json& value, ResolveContext& context) const;
@@ -197,6 +201,27 @@ public:
         };
         f.write = [member](const void* host, const Registry& r) {
             return Codec<M>::write(static_cast<const T*>(host)->*member, r);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A field read and written through the type's own accessors, so what the setter keeps
+    // (a normalised rotation, say) holds for data too.
+    template <class V, class C>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& property(std::string name, V (C::*get)() const, void (C::*set)(V)) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.typeName = Codec<V>::typeName();
+        f.read = [get, set](void* host, const nlohmann::json& j, ResolveContext& ctx) {
+            T& target = *static_cast<T*>(host);
+            V value = (target.*get)();
+            Codec<V>::read(j, value, ctx);
+            (target.*set)(value);
+        };
+        f.write = [get](const void* host, const Registry& r) {
+            return Codec<V>::write((static_cast<const T*>(host)->*get)(), r);
         };
         info_.fields.push_back(std::move(f));
         return *this;

@@ -1,5 +1,7 @@
 #include "platform/indicators/waypoint_indicators.h"
 
+#include "platform/log/journal.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -31,6 +33,7 @@ void WaypointIndicators::toggleVisibility() {
     State& s = state();
     if (s.listeners.empty()) return;
     s.visible = !s.visible;
+    Journal::record(s.visible ? "indicators shown" : "indicators hidden");
     // A listener may stop listening while it is told; tell a copy.
     const std::vector<Registration> listeners = s.listeners;
     for (const Registration& r : listeners) r.listener(s.visible);

@@ -2,7 +2,7 @@
 // WaypointIndicators: the on-screen markers that point at goals share one shown/hidden state
 // for the whole run; it outlives scene loads. Indicators listen while they are alive. A
 // toggle with no indicator listening changes nothing, so the state only ever flips where
-// someone could see it flip.
+// someone could see it flip. Each flip is journalled: "indicators shown", "indicators hidden".
 
 #include <functional>
 

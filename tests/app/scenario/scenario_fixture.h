@@ -33,6 +33,7 @@ struct Wolf : platform::Component {
     }
     void SetLives(int n) { lives = n; }
     void Leave() { engine().requestQuit(); }
+    void Say(std::string words) { platform::log::info("{}", words); }
 };
 
 // The den: one wolf hidden on its own, a pack of two shown, and a trigger at the gate.
@@ -85,7 +86,8 @@ protected:
             .field("den", &Wolf::den)
             .op("Howl", &Wolf::Howl)
             .op("SetLives", &Wolf::SetLives)
-            .op("Leave", &Wolf::Leave);
+            .op("Leave", &Wolf::Leave)
+            .op("Say", &Wolf::Say);
         writeContent("build.json", R"({"scenes": ["scenes/den.json"]})");
         writeContent("scenes/den.json", std::string(kDenScene));
         EXPECT_TRUE(engine.scenes().readBuildList());

@@ -39,6 +39,10 @@ TEST_F(ScenarioTest, MalformedLineIsNamedAndNothingRuns) {
         {"store set coins long 5", "expected int, float or string, found 'long'"},
         {"store set coins int 3000000000", "bad number '3000000000' for an int (it must fit in 32 bits)"},
         {"\"Pack\" true", "a line starts with a command, not quoted text"},
+        {"expect log \"tab\\there\"", "unknown escape \\t in quoted text (only \\\", \\\\ and \\n)"},
+        {"expect count loud 1 \"howls\"", "expected log or journal, found 'loud'"},
+        {"expect count log many \"howls\"", "bad number 'many' for expect count"},
+        {"expect count journal 1", "missing count and text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

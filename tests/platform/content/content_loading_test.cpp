@@ -204,6 +204,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadContent{"UnknownType", R"({"objects": [{"name": "A", "components": [{"type": "Wolfy"}]}]})",
                    "/objects/0/components/0/type", "unknown component type 'Wolfy'"},
+        BadContent{"TransformAsAComponent", R"({"objects": [{"name": "A", "components": [{"type": "Transform"}]}]})",
+                   "/objects/0/components/0/type", "'Transform' is not a component type"},
+        BadContent{"ReferenceToATransform", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"partner": "@/A:Transform"}}]}]})",
+                   "/objects/0/components/0/fields/partner", "object @/A has no Transform component"},
         BadContent{"UnknownField", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"sped": 1}}]}]})",
                    "/objects/0/components/0/fields/sped", "Probe has no field 'sped'"},
         BadContent{"WrongValueType", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"label": 5}}]}]})",
