@@ -4,6 +4,8 @@
 #include "platform/services/open_url.h"
 #include "platform/ui/button.h"
 
+#include <algorithm>
+
 namespace game::promo {
 
 void CrossPromotionViewBase::wake() {
@@ -42,6 +44,10 @@ platform::Routine CrossPromotionViewBase::GetText() {
 }
 
 void CrossPromotionViewBase::LoadcrossPromotionData(std::string url) {
+    if (const auto lines = std::count(url.begin(), url.end(), '\n') + 1; lines > static_cast<long>(kMostFeedLines)) {
+        platform::log::warning("cross-promotion: the feed has {} lines, more than {}; it is not read", lines, kMostFeedLines);
+        return;
+    }
     const Feed feed = readFeed(url, layout());
     ++parse_;
     completionCount_ = 0;

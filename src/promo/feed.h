@@ -11,6 +11,9 @@
 
 namespace game::promo {
 
+// The most lines a feed may have: a longer one is not read at all.
+inline constexpr std::size_t kMostFeedLines = 64;
+
 struct FeedLayout {
     std::string_view separator;
     std::size_t fieldsNeeded = 0;  // fields beyond these are ignored

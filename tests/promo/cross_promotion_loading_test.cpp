@@ -153,6 +153,9 @@ TEST_F(CrossPromotionLoading, ABrokenFeedOrPictureKeepsTheViewHidden) {
     serve("/missing.txt", "", 404);
     serve("/broken.txt", "", 500);
     serve("/huge.txt", std::string(64 * 1024 + 1, 'x'));
+    std::string longFeed;
+    for (int i = 0; i < 65; ++i) longFeed += fmt::format("{}png<next>{}<next>x", i ? "\n" : "", url("/good.png"));
+    serve("/long.txt", longFeed);
 
     // Each feed is one good entry and, where a picture is at fault, one broken one.
     auto feedWith = [&](const std::string& type, const std::string& picture) {
@@ -169,6 +172,7 @@ TEST_F(CrossPromotionLoading, ABrokenFeedOrPictureKeepsTheViewHidden) {
         {"the feed is missing", url("/missing.txt"), "", "HTTP 404"},
         {"the feed server fails", url("/broken.txt"), "", "HTTP 500"},
         {"the feed is over the limit", url("/huge.txt"), "", "the answer was longer than 65536 bytes"},
+        {"the feed has 65 lines", url("/long.txt"), "", "the feed has 65 lines, more than 64; it is not read"},
         {"the feed server never answers", silent.url("/feed.txt"), "", ""},
         {"a picture is missing", "", feedWith("png", url("/missing.png")), "HTTP 404"},
         {"a picture server fails", "", feedWith("png", url("/broken.png")), "HTTP 500"},

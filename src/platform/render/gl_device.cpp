@@ -487,9 +487,10 @@ GLuint OpenGlDevice::textureFor(const Texture& texture) {
 }
 
 void OpenGlDevice::sweepPictureTextures() {
-    // A second unused is long gone: an animation shows each of its frames more often.
-    constexpr std::uint64_t kFramesKept = 120;
-    ++frame_;
+    // Two seconds unused is long gone: an animation shows each of its frames more often.
+    // Looked over once a second, not every frame.
+    constexpr std::uint64_t kFramesKept = 120, kSweepEvery = 60;
+    if (++frame_ % kSweepEvery != 0) return;
     std::erase_if(pictures_, [&](auto& entry) {
         if (frame_ - entry.second.lastFrame <= kFramesKept) return false;
         glDeleteTextures(1, &entry.second.name);

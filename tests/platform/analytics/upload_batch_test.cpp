@@ -1,4 +1,5 @@
 #include "platform/analytics/upload_batch.h"
+#include "platform/net/local_server.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,23 @@ TEST(UploadBatchTest, OnlyAcknowledgedIdsOfTheBatchCount) {
         EXPECT_EQ(platform::decodeAcknowledgement(c.answer, batch, acknowledged), c.readable);
         EXPECT_EQ(acknowledged, c.acknowledged);
     }
+}
+
+TEST(UploadBatchTest, AnAnswerLongerThanAnyAcknowledgementKeepsTheBatchQueued) {
+    testing_support::LocalServer collector;
+    collector.routes().Post("/collect", [](const httplib::Request&, httplib::Response& res) {
+        const std::string padding(platform::kLongestAcknowledgement, ' ');
+        res.set_content(R"({"acknowledged": [7],)" + padding + R"("more": 1})", "application/json");
+    });
+    collector.start();
+    platform::AnalyticsSettings settings;
+    settings.endpoint = collector.url("/collect");
+    platform::HttpClient http;
+    const std::atomic<bool> stop{false};
+    const auto result = platform::uploadBatch(http, settings, batchOf({7}), stop);
+    EXPECT_TRUE(result.acknowledged.empty());
+    EXPECT_FALSE(result.allAcknowledged);
+    EXPECT_EQ(result.problem, "the answer was longer than 65536 bytes");
 }
 
 }  // namespace
