@@ -105,7 +105,9 @@ TEST_F(OpenAlDuckTest, TheDuckIsHeardInTheWaveOutput) {
     platform::AudioDevice::install(std::move(device));
 
     platform::Content content(MOONFANG_TEST_CONTENT_DIR);
-    AudioManager& manager = makeManager({sound("Duck", {platform::ClipLibrary::load(content, "sounds/duck.json")})}, 4);
+    auto duck = platform::ClipLibrary::load(content, "sounds/duck.json");
+    platform::ClipLibrary::waitUntilMade();
+    AudioManager& manager = makeManager({sound("Duck", {duck})}, 4);
     GlobalAudioPlayer::Play("Duck");
     ASSERT_TRUE(manager.source[0]->isPlaying());
 

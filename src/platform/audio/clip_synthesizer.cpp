@@ -219,25 +219,44 @@ std::size_t ClipSynthesizer::variantCount(const json& recipe) {
     return recipe.contains("variants") && recipe["variants"].is_array() ? recipe["variants"].size() : 0;
 }
 
-std::shared_ptr<const AudioClip> ClipSynthesizer::synthesize(const json& recipe, std::size_t variant, std::string name) {
+namespace {
+
+// The parts of a variant both planning and rendering read.
+struct VariantShape {
+    double rate, length, secondsPerBeat;
+};
+
+VariantShape shapeOf(const json& recipe, std::size_t variant) {
     if (!recipe.is_object()) throw std::invalid_argument("a sound recipe is a JSON object");
-    const std::size_t count = variantCount(recipe);
+    const std::size_t count = ClipSynthesizer::variantCount(recipe);
     if (variant >= count)
         throw std::invalid_argument("there is no variant " + std::to_string(variant) + " (the recipe has " +
                                     std::to_string(count) + ")");
     const json& v = recipe["variants"][variant];
     const double rate = std::clamp(number(recipe, "sampleRate", 22050), 8000.0, 96000.0);
-    const bool loop = recipe.value("loop", false);
     const double secondsPerBeat = 60.0 / std::max(1.0, number(v, "bpm", 120));
     double length = number(v, "length", 0);
     if (v.contains("beats")) length = number(v, "beats", 0) * secondsPerBeat;
     if (!(length > 0) || length > 120) throw std::invalid_argument("\"length\" must be above 0 and at most 120 seconds");
     if (!v.contains("layers") || !v["layers"].is_array() || v["layers"].empty())
         throw std::invalid_argument("a variant needs a list of \"layers\"");
+    return {rate, length, secondsPerBeat};
+}
 
-    std::vector<double> mix(static_cast<std::size_t>(std::llround(length * rate)), 0.0);
+}  // namespace
+
+ClipSynthesizer::Plan ClipSynthesizer::plan(const json& recipe, std::size_t variant) {
+    const VariantShape shape = shapeOf(recipe, variant);
+    return {static_cast<int>(shape.rate), static_cast<std::size_t>(std::llround(shape.length * shape.rate))};
+}
+
+std::vector<float> ClipSynthesizer::render(const json& recipe, std::size_t variant) {
+    const VariantShape shape = shapeOf(recipe, variant);
+    const json& v = recipe["variants"][variant];
+    const bool loop = recipe.value("loop", false);
+    std::vector<double> mix(static_cast<std::size_t>(std::llround(shape.length * shape.rate)), 0.0);
     std::uint32_t seed = static_cast<std::uint32_t>(number(v, "seed", 7 + 31 * static_cast<double>(variant)));
-    for (const json& layer : v["layers"]) renderLayer(layer, mix, rate, secondsPerBeat, loop, seed++);
+    for (const json& layer : v["layers"]) renderLayer(layer, mix, shape.rate, shape.secondsPerBeat, loop, seed++);
 
     // Normalise to the variant's gain so every recipe speaks at a level it chose.
     double peak = 0;
@@ -246,7 +265,12 @@ std::shared_ptr<const AudioClip> ClipSynthesizer::synthesize(const json& recipe,
     const double scale = peak > 0 ? gain / peak : 0;
     std::vector<float> samples(mix.size());
     for (std::size_t i = 0; i < mix.size(); ++i) samples[i] = static_cast<float>(mix[i] * scale);
-    return std::make_shared<AudioClip>(std::move(name), static_cast<int>(rate), std::move(samples));
+    return samples;
+}
+
+std::shared_ptr<const AudioClip> ClipSynthesizer::synthesize(const json& recipe, std::size_t variant, std::string name) {
+    const Plan planned = plan(recipe, variant);
+    return std::make_shared<AudioClip>(std::move(name), planned.sampleRate, render(recipe, variant));
 }
 
 }  // namespace platform

@@ -16,12 +16,26 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
 class ClipSynthesizer {
 public:
-    // Variant `variant` of the recipe; throws std::invalid_argument naming what is wrong.
+    // Bumped whenever the same recipe would sound different, so stored clips are remade.
+    static constexpr int kVersion = 1;
+
+    // What a variant will be, read from the recipe without rendering it: its rate and
+    // length are known at once. Throws std::invalid_argument naming what is wrong.
+    struct Plan {
+        int sampleRate = 0;
+        std::size_t sampleCount = 0;
+    };
+    static Plan plan(const nlohmann::json& recipe, std::size_t variant);
+    // The variant's samples (the slow part); the recipe must have passed plan().
+    static std::vector<float> render(const nlohmann::json& recipe, std::size_t variant);
+
+    // Variant `variant` of the recipe, planned and rendered; throws as plan() does.
     static std::shared_ptr<const AudioClip> synthesize(const nlohmann::json& recipe, std::size_t variant,
                                                        std::string name);
     // How many variants the recipe has.

@@ -146,6 +146,8 @@ void OpenAlAudioDevice::play(VoiceId voice, const std::shared_ptr<const AudioCli
     Voice* v = find(voice);
     if (!v || !clip) return;
     alSourceStop(v->source);
+    // A clip still being made plays nothing; asked again once it is ready, it plays.
+    if (!clip->ready()) return;
     if (v->clip.get() != clip.get()) {
         alSourcei(v->source, AL_BUFFER, static_cast<ALint>(bufferFor(*clip)));
         v->clip = clip;

@@ -58,7 +58,12 @@ double crossingsPerSecond(const AudioClip& clip) {
 
 class SoundRecipesTest : public ::testing::Test {
 protected:
-    std::shared_ptr<const AudioClip> clip(const std::string& reference) { return ClipLibrary::load(content, reference); }
+    // A clip with its samples made (a load hands it out before they are).
+    std::shared_ptr<const AudioClip> clip(const std::string& reference) {
+        auto c = ClipLibrary::load(content, reference);
+        ClipLibrary::waitUntilMade();
+        return c;
+    }
     Content content{MOONFANG_TEST_CONTENT_DIR};
 };
 
