@@ -4,6 +4,8 @@
 #include "platform/anim/pose_rig.h"
 #include "platform/anim/root_motion.h"
 #include "platform/anim/screen_fade.h"
+#include "platform/nav/nav_mesh_agent.h"
+#include "platform/nav/nav_mesh_surface.h"
 #include "platform/physics/collider.h"
 #include "platform/input/joystick.h"
 #include "platform/render/camera.h"
@@ -51,6 +53,8 @@ Registry::Registry() {
     TypeBuilder<GameObject>(*this, *gameObject_).op("setActive", &GameObject::setActive);
 
     Collider::registerType(*this);
+    NavMeshSurface::registerType(*this);
+    NavMeshAgent::registerType(*this);
 
     // Screen layout and widgets.
     component<ui::Canvas>("Canvas")
