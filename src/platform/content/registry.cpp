@@ -101,6 +101,7 @@ Registry::Registry() {
     component<Animator>("Animator")
         .field("states", &Animator::states)
         .field("defaultState", &Animator::defaultState)
+        .field("stateParameter", &Animator::stateParameter)
         .op("Play", +[](Animator& a, std::string state) { a.play(state); })
         .op("SetTrigger", +[](Animator& a, std::string name) { a.setTrigger(name); })
         .op("ResetTrigger", +[](Animator& a, std::string name) { a.resetTrigger(name); });
