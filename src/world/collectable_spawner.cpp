@@ -15,12 +15,11 @@ void CollectableSpawner::SpawnNewObject() {
 
 platform::Routine CollectableSpawner::DrawPath() {
     const platform::WaitSeconds pause = wait(PathUpdateSpeed);
-    GuidanceRoute route;
     bool warnedNoPlayer = false;
     if (!Target) platform::log::error("CollectableSpawner on {}: Target is not set; there is no goal to lead to", gameObject().name());
     while (Target) {
         if (Player) {
-            route.refresh(*this, "CollectableSpawner", Path, Player->transform().position(),
+            route_.refresh(*this, "CollectableSpawner", Path, Player->transform().position(),
                           Target->transform().position(), PathHeightOffset);
         } else if (!warnedNoPlayer) {
             platform::log::error("CollectableSpawner on {}: Player is not set; the route has no start", gameObject().name());

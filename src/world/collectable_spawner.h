@@ -7,6 +7,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
 #include "platform/render/line_renderer.h"
+#include "world/guidance_route.h"
 
 namespace platform {
 class Registry;
@@ -31,6 +32,8 @@ private:
     platform::Routine DrawPath();
 
     platform::RoutineId loop_;
+    // The route object the loops reuse; it also remembers what was logged for this component.
+    GuidanceRoute route_;
 };
 
 }  // namespace game

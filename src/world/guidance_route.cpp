@@ -18,7 +18,7 @@ void GuidanceRoute::refresh(const platform::Component& asker, std::string_view o
         warnedNoLine_ = true;
         return;
     }
-    if (!platform::calculatePath(asker, start, end, platform::NavMesh::AllAreas, path_)) return;
+    if (!platform::calculatePath(asker, owner, start, end, platform::NavMesh::AllAreas, path_)) return;
     const int count = static_cast<int>(path_.corners.size());
     drawn->setPositionCount(count);
     for (int i = 0; i < count; ++i)

@@ -2,7 +2,8 @@
 // GuidanceRoute: the refresh step the guidance lines share. It asks the navigation mesh for
 // the route from a start to a goal and lays the route's corners onto the line, each raised
 // by a height offset along world up; when there is no route the line keeps what it shows.
-// A component keeps one per refresh loop, so the route object is made once and reused.
+// A component keeps one for its refresh loops, so the route object is made once and
+// reused, and each error it logs is logged once for the component.
 
 #include "platform/nav/nav_route.h"
 #include "platform/object/ref.h"

@@ -24,11 +24,10 @@ void PathDrawScript::SpawnNewObject() { loop_ = startRoutine(DrawPath()); }
 
 platform::Routine PathDrawScript::DrawPath() {
     const platform::WaitSeconds pause = wait(PathUpdateSpeed);
-    GuidanceRoute route;
     while (enabled()) {
         const platform::GameObject* goal = gameObject().parent();
         if (platform::GameObject* from = startPoint(); from && goal)
-            route.refresh(*this, "PathDrawScript", Path, from->transform().position(), goal->transform().position(),
+            route_.refresh(*this, "PathDrawScript", Path, from->transform().position(), goal->transform().position(),
                           PathHeightOffset);
         co_await pause;
     }

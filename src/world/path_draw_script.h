@@ -8,6 +8,7 @@
 #include "platform/object/game_object.h"
 #include "platform/object/ref.h"
 #include "platform/render/line_renderer.h"
+#include "world/guidance_route.h"
 
 #include <string>
 
@@ -35,6 +36,8 @@ private:
     platform::GameObject* startPoint();
 
     platform::RoutineId loop_;
+    // The route object the loops reuse; it also remembers what was logged for this component.
+    GuidanceRoute route_;
     platform::Ref<platform::GameObject> start_;
 };
 

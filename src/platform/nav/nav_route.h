@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -18,7 +19,9 @@ struct NavMeshPath {
 
 // True, with the route's corners in `path`, when the mesh holds a route; false otherwise
 // (an end off the mesh or cut off) and `path` keeps what it had. A level with no mesh is
-// a logged error naming `asker`, once per route object, and no route.
-bool calculatePath(const Component& asker, glm::vec3 start, glm::vec3 end, int areaMask, NavMeshPath& path);
+// a logged error naming the asking component (its type and object), once per route
+// object, and no route.
+bool calculatePath(const Component& asker, std::string_view askerType, glm::vec3 start, glm::vec3 end, int areaMask,
+                   NavMeshPath& path);
 
 }  // namespace platform

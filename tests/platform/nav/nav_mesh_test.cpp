@@ -151,17 +151,17 @@ TEST_F(NavMeshTest, ALevelWithoutAMeshIsOneErrorPerRouteObjectAndNoRoute) {
     auto& asker = goal.addComponent<Asker>();
     NavMeshPath path;
     path.corners = {{1, 1, 1}};
-    EXPECT_FALSE(calculatePath(asker, {0, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
-    EXPECT_FALSE(calculatePath(asker, {0, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_FALSE(calculatePath(asker, "Asker", {0, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_FALSE(calculatePath(asker, "Asker", {0, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
     int errors = 0;
     for (const auto& line : Log::lines())
-        if (line.text.find("on Goal: the level has no navigation mesh, so there is no route") != std::string::npos) ++errors;
+        if (line.text.find("Asker on Goal: the level has no navigation mesh, so there is no route") != std::string::npos) ++errors;
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(path.corners.size(), 1u);
 
     ground();
     surface();
-    EXPECT_TRUE(calculatePath(asker, {-5, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
+    EXPECT_TRUE(calculatePath(asker, "Asker", {-5, 0, 0}, {5, 0, 0}, NavMesh::AllAreas, path));
     EXPECT_EQ(path.corners.size(), 2u);
 }
 
