@@ -1,5 +1,6 @@
 #include "world/register_components.h"
 
+#include "world/animal_viewer.h"
 #include "world/collectable_spawner.h"
 #include "world/crate_door.h"
 #include "world/debugger_obj.h"
@@ -38,6 +39,7 @@ void registerComponents(platform::Registry& registry) {
     DebuggerObj::registerType(registry);
     DemoAnimator::registerTypes(registry);
     EffectGenerator_Heal1::registerType(registry);
+    AnimalViewer::registerType(registry);
     // Doors, gates and hazards.
     OpenGate::registerType(registry);
     OpenGate2::registerType(registry);

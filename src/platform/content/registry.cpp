@@ -148,6 +148,7 @@ Registry::Registry() {
         .base<Renderer>()
         .field("width", &LineRenderer::width)
         .field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .field("flat", &LineRenderer::flat)
         .field("positions", &LineRenderer::positions)
         .op("SetPositionCount", &LineRenderer::setPositionCount);
     component<Light>("Light").field("color", &Light::color).field("intensity", &Light::intensity);

@@ -105,8 +105,8 @@ void addTerrain(NavGeometry& g, const Collider& c) {
 
 }  // namespace
 
-void collectNavGeometry(const GameObject& root, NavGeometry& out) {
-    if (!root.activeInHierarchy() || root.isDestroyRequested()) return;
+void collectNavGeometry(const GameObject& root, NavGeometry& out, bool hiddenToo) {
+    if ((!hiddenToo && !root.activeInHierarchy()) || root.isDestroyRequested()) return;
     for (const auto& component : root.components()) {
         const auto* c = dynamic_cast<const Collider*>(component.get());
         if (!c || c->isTrigger || !c->enabled()) continue;
@@ -118,7 +118,7 @@ void collectNavGeometry(const GameObject& root, NavGeometry& out) {
         case Collider::Shape::None: break;
         }
     }
-    for (const auto& child : root.children()) collectNavGeometry(*child, out);
+    for (const auto& child : root.children()) collectNavGeometry(*child, out, hiddenToo);
 }
 
 }  // namespace platform

@@ -25,8 +25,9 @@ struct NavGeometry {
 };
 
 // Adds the terrain and every solid collider on `root` and the objects below it that are
-// shown: terrain as its height grid, boxes as boxes, spheres and capsules as upright
-// eight-sided prisms round them. Triggers and disabled colliders are left out.
-void collectNavGeometry(const GameObject& root, NavGeometry& out);
+// shown (or all of them, with `hiddenToo`): terrain as its height grid, boxes as boxes,
+// spheres and capsules as upright eight-sided prisms round them. Triggers and disabled
+// colliders are left out.
+void collectNavGeometry(const GameObject& root, NavGeometry& out, bool hiddenToo = false);
 
 }  // namespace platform

@@ -45,8 +45,10 @@ bool buildPolygons(const NavGeometry& geometry, const NavBuildSettings& s, rcCon
     config.minRegionArea = 8 * 8;
     config.mergeRegionArea = 20 * 20;
     config.maxVertsPerPoly = 6;
-    config.detailSampleDist = s.cellSize * 6;
-    config.detailSampleMaxError = s.cellHeight;
+    // The ground's height is sampled every few metres: enough for rolling hills, and the
+    // costliest step of the build.
+    config.detailSampleDist = 4;
+    config.detailSampleMaxError = 2 * s.cellHeight;
     // Room above the highest point so the walkable height over it is known.
     high.y += s.agentHeight;
     std::copy_n(&low.x, 3, config.bmin);
@@ -73,8 +75,8 @@ bool buildPolygons(const NavGeometry& geometry, const NavBuildSettings& s, rcCon
 
     RecastPtr<rcCompactHeightfield, rcFreeCompactHeightfield> compact(rcAllocCompactHeightfield());
     if (!compact || !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact) ||
-        !rcErodeWalkableArea(&context, config.walkableRadius, *compact) || !rcBuildDistanceField(&context, *compact) ||
-        !rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea)) {
+        !rcErodeWalkableArea(&context, config.walkableRadius, *compact) ||
+        !rcBuildRegionsMonotone(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea)) {
         error = "could not divide the walkable ground into regions";
         return false;
     }

@@ -52,6 +52,8 @@ bool NavMeshSurface::buildNow() {
     const auto began = std::chrono::steady_clock::now();
     NavGeometry geometry;
     collectNavGeometry(gameObject(), geometry);
+    for (const Ref<GameObject>& stage : stages)
+        if (stage) collectNavGeometry(*stage, geometry, true);
     std::string error;
     std::unique_ptr<NavMesh> built = NavMesh::build(geometry, buildSettings(), error);
     buildMilliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
@@ -99,6 +101,7 @@ void NavMeshSurface::registerType(Registry& registry) {
         .field("agentRadius", &NavMeshSurface::agentRadius)
         .field("agentMaxClimb", &NavMeshSurface::agentMaxClimb)
         .field("agentMaxSlope", &NavMeshSurface::agentMaxSlope)
+        .field("stages", &NavMeshSurface::stages)
         .field("buildMilliseconds", &NavMeshSurface::buildMilliseconds)
         .field("polygonCount", &NavMeshSurface::polygonCount)
         .op("BuildNow", &NavMeshSurface::buildNow);

@@ -1,6 +1,6 @@
 #pragma once
 // NavMeshSurface: the navigation mesh of a level. It builds the mesh from the terrain and
-// the solid colliders on its object and below once the components starting with it have
+// the solid colliders on its object and below (and on its `stages`, shown or hidden) once the components starting with it have
 // started, so what the level spawns as it starts (scattered trees, props) stands in it;
 // buildNow() builds at once (and then starting builds nothing more).
 // While the surface exists its mesh is the one routes and walking agents use (the newest
@@ -8,8 +8,11 @@
 
 #include "platform/nav/nav_mesh.h"
 #include "platform/object/component.h"
+#include "platform/object/game_object.h"
+#include "platform/object/ref.h"
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -26,6 +29,9 @@ public:
     float agentRadius = NavBuildSettings{}.agentRadius;
     float agentMaxClimb = NavBuildSettings{}.agentMaxClimb;
     float agentMaxSlope = NavBuildSettings{}.agentMaxSlope;
+    // Parts of the level whose solid colliders count while they are still hidden: the
+    // stage the animals will walk may be shown only after the mesh is built.
+    std::vector<Ref<GameObject>> stages;
     // Filled by the last build: how long it took and how big it came out.
     float buildMilliseconds = 0;
     int polygonCount = 0;

@@ -116,6 +116,15 @@ TEST_F(NavMeshTest, TriggersHiddenObjectsAndNothingToStandOnAreLeftOut) {
     ASSERT_TRUE(s.mesh()->findRoute({-6, 0, 0}, {6, 0, 0}, NavMesh::AllAreas, corners));
     EXPECT_EQ(corners.size(), 2u);
     EXPECT_EQ(NavMeshSurface::active(engine), &s);
+
+    // A hidden stage named as one of the surface's stages counts all the same.
+    GameObject& stage = engine.createObject("Stage");
+    box("Wall", {0, 1, 0}, {1, 2, 16}, &stage);
+    stage.setActive(false);
+    s.stages = {&stage};
+    ASSERT_TRUE(s.buildNow());
+    ASSERT_TRUE(s.mesh()->findRoute({-6, 0, 0}, {6, 0, 0}, NavMesh::AllAreas, corners));
+    EXPECT_GT(corners.size(), 2u);
 }
 
 // Spawns a tree with a trunk when it starts, as the level's tree scatter does.
