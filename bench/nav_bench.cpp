@@ -62,18 +62,22 @@ struct Level1 {
     }
 };
 
+// The level's mesh, built from its geometry as it stands.
+std::unique_ptr<platform::NavMesh> buildMesh(const Level1& level, benchmark::State& state) {
+    platform::NavGeometry geometry;
+    platform::collectNavGeometry(*level.world, geometry);
+    std::string error;
+    auto mesh = platform::NavMesh::build(geometry, {}, error);
+    if (!mesh) state.SkipWithError(error.c_str());
+    return mesh;
+}
+
 void BM_NavMeshBuildLevel1(benchmark::State& state) {
     Level1 level;
     int polygons = 0;
     for (auto _ : state) {
-        platform::NavGeometry geometry;
-        platform::collectNavGeometry(*level.world, geometry);
-        std::string error;
-        auto mesh = platform::NavMesh::build(geometry, {}, error);
-        if (!mesh) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
+        auto mesh = buildMesh(level, state);
+        if (!mesh) return;
         polygons = mesh->polygonCount();
     }
     state.counters["polygons"] = polygons;
@@ -82,14 +86,8 @@ BENCHMARK(BM_NavMeshBuildLevel1)->Unit(benchmark::kMillisecond);
 
 void BM_RouteQueryLevel1(benchmark::State& state) {
     Level1 level;
-    platform::NavGeometry geometry;
-    platform::collectNavGeometry(*level.world, geometry);
-    std::string error;
-    auto mesh = platform::NavMesh::build(geometry, {}, error);
-    if (!mesh) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto mesh = buildMesh(level, state);
+    if (!mesh) return;
     // From the wolf's start to each of the valley's marks and to two far hillsides.
     const glm::vec3 start(62.5f, 0, 55);
     const glm::vec3 ends[] = {{61, 0, 62}, {63, 0, 66}, {69, 0, 65}, {64, 0, 58}, {88, 1.4f, 70}, {48, 2.8f, 92}};

@@ -1,29 +1,19 @@
 #include "world/follow_camera.h"
 
 #include "platform/content/registry.h"
-#include "platform/log/log.h"
 #include "world/angles.h"
 
 #include <glm/gtc/quaternion.hpp>
 
 namespace game {
 
-void FollowCamera::start() {
-    if (!target) return;
-    offset = target->transform().position() - transform().position();
-}
-
 void FollowCamera::lateUpdate() {
-    if (!target) {
-        if (!warned_) platform::log::error("FollowCamera on {}: target is not set; it stays where it is", gameObject().name());
-        warned_ = true;
-        return;
-    }
+    platform::Transform* aimed = followed();
+    if (!aimed) return;
     platform::Transform& own = transform();
-    const platform::Transform& followed = target->transform();
-    const float yaw = lerpAngle(own.eulerAngles().y, followed.eulerAngles().y, damping);
-    own.setPosition(followed.position() - platform::quatFromEuler({0, yaw, 0}) * offset);
-    own.lookAt(followed.position());
+    const float yaw = lerpAngle(own.eulerAngles().y, aimed->eulerAngles().y, damping);
+    own.setPosition(aimed->position() - platform::quatFromEuler({0, yaw, 0}) * offset);
+    own.lookAt(aimed->position());
 }
 
 void FollowCamera::registerType(platform::Registry& registry) {

@@ -2,26 +2,17 @@
 
 #include "platform/content/registry.h"
 #include "platform/input/input.h"
-#include "platform/log/log.h"
 
 namespace game {
 
-void MouseAimCamera::start() {
-    if (target) offset = target->transform().position() - transform().position();
-}
-
 void MouseAimCamera::lateUpdate() {
-    if (!target) {
-        if (!warned_) platform::log::error("MouseAimCamera on {}: target is not set; it stays where it is", gameObject().name());
-        warned_ = true;
-        return;
-    }
-    platform::Transform& aimed = target->transform();
-    aimed.rotate({0, platform::Input::getAxis("Mouse X") * rotateSpeed, 0});
-    const glm::quat rotation = platform::quatFromEuler({-30, aimed.eulerAngles().y, 0});
+    platform::Transform* aimed = followed();
+    if (!aimed) return;
+    aimed->rotate({0, platform::Input::getAxis("Mouse X") * rotateSpeed, 0});
+    const glm::quat rotation = platform::quatFromEuler({-30, aimed->eulerAngles().y, 0});
     platform::Transform& own = transform();
-    own.setPosition(aimed.position() - rotation * offset);
-    own.lookAt(aimed.position());
+    own.setPosition(aimed->position() - rotation * offset);
+    own.lookAt(aimed->position());
 }
 
 void MouseAimCamera::registerType(platform::Registry& registry) {

@@ -4,6 +4,7 @@
 #include "platform/anim/pose_rig.h"
 #include "platform/anim/root_motion.h"
 #include "platform/anim/screen_fade.h"
+#include "platform/anim/state_pose.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/nav/nav_mesh_surface.h"
 #include "platform/physics/collider.h"
@@ -53,6 +54,7 @@ Registry::Registry() {
     TypeBuilder<GameObject>(*this, *gameObject_).op("setActive", &GameObject::setActive);
 
     Collider::registerType(*this);
+    StatePose::registerType(*this);
     NavMeshSurface::registerType(*this);
     NavMeshAgent::registerType(*this);
 

@@ -44,7 +44,7 @@ void NavMeshAgent::leave() {
 
 void NavMeshAgent::leftMesh() {
     slot_ = -1;
-    surface_.reset();
+    surface_ = nullptr;
 }
 
 bool NavMeshAgent::setDestination(glm::vec3 target) {

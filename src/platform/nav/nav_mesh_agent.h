@@ -46,7 +46,9 @@ private:
     bool join();
     void leave();
 
-    Ref<NavMeshSurface> surface_;
+    // Not a Ref: the surface clears it (leftMesh) before it goes, even when both are being
+    // destroyed together, so the agent can always take itself off the crowd it is in.
+    NavMeshSurface* surface_ = nullptr;
     int slot_ = -1;
     bool warnedNoMesh_ = false;
 };

@@ -210,5 +210,20 @@ TEST_F(NavMeshTest, AgentsWalkTowardEachOtherPassWithoutOverlappingAndArrive) {
     EXPECT_TRUE(Log::contains("NavMeshAgent on B: the level has no navigation mesh to walk on"));
 }
 
+TEST_F(NavMeshTest, ALevelGoingWithItsAgentsLeavesNothingBehind) {
+    ground();
+    surface();
+    for (const char* name : {"Doe", "Fawn"}) {
+        GameObject& o = engine.createObject(name, &level);
+        o.addComponent<NavMeshAgent>();
+    }
+    engine.runFrames(1);
+    ASSERT_EQ(NavMeshSurface::active(engine)->crowd().agentCount(), 2);
+    // The surface and its agents are destroyed in one go, in whatever order.
+    engine.destroy(level);
+    engine.runFrames(2);
+    EXPECT_EQ(NavMeshSurface::active(engine), nullptr);
+}
+
 }  // namespace
 }  // namespace platform
