@@ -23,11 +23,11 @@ void DoorVolume::onContactEnd(platform::Collider& other) {
 }
 
 void DoorVolume::showButton(bool shown) {
-    missions::setShown(button(), shown, fmt::format("{} on {}", type_, gameObject().name()), buttonField());
+    setShown(button(), shown, fmt::format("{} on {}", type_, gameObject().name()), buttonField());
 }
 
 void DoorVolume::play(const platform::Ref<platform::Animator>& animator, std::string_view field, std::string_view state) {
-    missions::playState(animator, state, fmt::format("{} on {}", type_, gameObject().name()), field);
+    playState(animator, state, fmt::format("{} on {}", type_, gameObject().name()), field);
 }
 
 void DoorVolume::sound(std::string_view name) { missions::playSound(name); }

@@ -14,7 +14,10 @@ namespace platform {
 
 void StatePose::start() {
     animator_ = gameObject().getComponent<Animator>();
-    if (!animator_) return;
+    if (!animator_) {
+        log::error("StatePose on {}: there is no Animator on its object to follow", gameObject().name());
+        return;
+    }
     seenPlays_ = animator_->playCount();
     seenState_ = animator_->currentState();
     if (const StatePoseEntry* pose = poseOf(seenState_)) {
@@ -30,11 +33,7 @@ const StatePoseEntry* StatePose::poseOf(const std::string& state) const {
 }
 
 void StatePose::update() {
-    if (!animator_) {
-        if (!warned_) log::error("StatePose on {}: there is no Animator on its object to follow", gameObject().name());
-        warned_ = true;
-        return;
-    }
+    if (!animator_) return;
     if (animator_->playCount() != seenPlays_ || animator_->currentState() != seenState_) {
         seenPlays_ = animator_->playCount();
         seenState_ = animator_->currentState();

@@ -9,6 +9,7 @@
 #include "platform/object/ref.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <string>
 #include <vector>
@@ -44,7 +45,6 @@ private:
     glm::vec3 fromPosition_{0};
     glm::quat fromRotation_{1, 0, 0, 0};
     float along_ = 1;  // 0 to 1 of the way to the target
-    bool warned_ = false;
 };
 
 }  // namespace platform
