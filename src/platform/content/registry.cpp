@@ -4,6 +4,9 @@
 #include "platform/anim/pose_rig.h"
 #include "platform/anim/root_motion.h"
 #include "platform/anim/screen_fade.h"
+#include "platform/anim/state_pose.h"
+#include "platform/nav/nav_mesh_agent.h"
+#include "platform/nav/nav_mesh_surface.h"
 #include "platform/physics/collider.h"
 #include "platform/input/joystick.h"
 #include "platform/media/animated_picture.h"
@@ -67,6 +70,9 @@ Registry::Registry() {
         .property("worldRotation", &Transform::eulerAngles, &Transform::setEulerAngles);
 
     Collider::registerType(*this);
+    StatePose::registerType(*this);
+    NavMeshSurface::registerType(*this);
+    NavMeshAgent::registerType(*this);
 
     // Screen layout and widgets.
     component<ui::Canvas>("Canvas")
@@ -117,6 +123,7 @@ Registry::Registry() {
     component<Animator>("Animator")
         .field("states", &Animator::states)
         .field("defaultState", &Animator::defaultState)
+        .field("stateParameter", &Animator::stateParameter)
         .op("Play", +[](Animator& a, std::string state) { a.play(state); })
         .op("SetTrigger", +[](Animator& a, std::string name) { a.setTrigger(name); })
         .op("ResetTrigger", +[](Animator& a, std::string name) { a.resetTrigger(name); });
@@ -163,6 +170,7 @@ Registry::Registry() {
         .base<Renderer>()
         .field("width", &LineRenderer::width)
         .field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .field("flat", &LineRenderer::flat)
         .field("positions", &LineRenderer::positions)
         .op("SetPositionCount", &LineRenderer::setPositionCount);
     component<Light>("Light").field("color", &Light::color).field("intensity", &Light::intensity);

@@ -62,7 +62,7 @@ struct Gatherer {
                 key.terrainVersion = terrain->shapeVersion();
                 add(materialOf(*terrain), {key, model}, terrain->isTransparent());
             } else if (const auto* line = dynamic_cast<const LineRenderer*>(c.get())) {
-                LineItem item{materialOf(*line), line->positions, line->width};
+                LineItem item{materialOf(*line), line->positions, line->width, line->flat};
                 if (!line->useWorldSpace)
                     for (glm::vec3& p : item.points) p = object.transform().transformPoint(p);
                 if (item.points.size() >= 2) list.lines.push_back(std::move(item));

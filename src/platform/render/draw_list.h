@@ -57,6 +57,7 @@ struct LineItem {
     MaterialKey material;
     std::vector<glm::vec3> points;  // world space
     float width = 0;
+    bool flat = false;
 };
 
 struct LabelItem {

@@ -577,7 +577,7 @@ void OpenGlDevice::drawWorld(Engine& engine, int width, int height) {
     const glm::mat4 identity(1);
     const glm::mat3 identity3(1);
     for (const LineItem& line : list.lines) {
-        const MeshData ribbon = buildRibbon(line.points, line.width, eye);
+        const MeshData ribbon = buildRibbon(line.points, line.width, eye, line.flat);
         if (ribbon.indices.empty()) continue;
         if (line.material.color.a < 0.999f) glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
