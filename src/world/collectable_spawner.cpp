@@ -2,31 +2,22 @@
 
 #include "platform/content/registry.h"
 #include "platform/log/log.h"
-#include "world/guidance_route.h"
 
 namespace game {
 
-void CollectableSpawner::start() { SpawnNewObject(); }
-
-void CollectableSpawner::SpawnNewObject() {
-    if (loop_.valid()) stopRoutine(loop_);
-    loop_ = startRoutine(DrawPath());
+void CollectableSpawner::loopStarts() {
+    if (!Target) platform::log::error("CollectableSpawner on {}: Target is not set; there is no goal to lead to", gameObject().name());
 }
 
-platform::Routine CollectableSpawner::DrawPath() {
-    const platform::WaitSeconds pause = wait(PathUpdateSpeed);
-    bool warnedNoPlayer = false;
-    if (!Target) platform::log::error("CollectableSpawner on {}: Target is not set; there is no goal to lead to", gameObject().name());
-    while (Target) {
-        if (Player) {
-            route_.refresh(*this, "CollectableSpawner", Path, Player->transform().position(),
-                          Target->transform().position(), PathHeightOffset);
-        } else if (!warnedNoPlayer) {
-            platform::log::error("CollectableSpawner on {}: Player is not set; the route has no start", gameObject().name());
-            warnedNoPlayer = true;
-        }
-        co_await pause;
+bool CollectableSpawner::ends(glm::vec3& start, glm::vec3& end) {
+    if (!Player) {
+        if (!warnedNoPlayer_) platform::log::error("CollectableSpawner on {}: Player is not set; the route has no start", gameObject().name());
+        warnedNoPlayer_ = true;
+        return false;
     }
+    start = Player->transform().position();
+    end = Target->transform().position();
+    return true;
 }
 
 void CollectableSpawner::registerType(platform::Registry& registry) {

@@ -3,11 +3,8 @@
 // redrawn along the walkable route every `PathUpdateSpeed` seconds while the goal exists.
 // Starting it again replaces the loop that runs, so only one ever does.
 
-#include "platform/object/component.h"
 #include "platform/object/game_object.h"
-#include "platform/object/ref.h"
-#include "platform/render/line_renderer.h"
-#include "world/guidance_route.h"
+#include "world/guidance_path.h"
 
 namespace platform {
 class Registry;
@@ -15,25 +12,23 @@ class Registry;
 
 namespace game {
 
-class CollectableSpawner : public platform::Component {
+class CollectableSpawner : public GuidancePath {
 public:
     platform::Ref<platform::GameObject> Target;
     platform::Ref<platform::GameObject> Player;
-    platform::Ref<platform::LineRenderer> Path;
-    float PathHeightOffset = 1.25f;
-    float PathUpdateSpeed = 0.25f;
 
-    void start() override;
-    void SpawnNewObject();
+    CollectableSpawner() : GuidancePath("CollectableSpawner", 1.25f, true) {}
+    void start() override { SpawnNewObject(); }
 
     static void registerType(platform::Registry& registry);
 
-private:
-    platform::Routine DrawPath();
+protected:
+    bool keepsGoing() override { return static_cast<bool>(Target); }
+    bool ends(glm::vec3& start, glm::vec3& end) override;
+    void loopStarts() override;
 
-    platform::RoutineId loop_;
-    // The route object the loops reuse; it also remembers what was logged for this component.
-    GuidanceRoute route_;
+private:
+    bool warnedNoPlayer_ = false;
 };
 
 }  // namespace game

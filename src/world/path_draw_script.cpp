@@ -4,7 +4,6 @@
 #include "platform/content/registry.h"
 #include "platform/log/log.h"
 #include "platform/runtime/engine.h"
-#include "world/guidance_route.h"
 
 namespace game {
 
@@ -20,17 +19,13 @@ void PathDrawScript::start() {
     SpawnNewObject();
 }
 
-void PathDrawScript::SpawnNewObject() { loop_ = startRoutine(DrawPath()); }
-
-platform::Routine PathDrawScript::DrawPath() {
-    const platform::WaitSeconds pause = wait(PathUpdateSpeed);
-    while (enabled()) {
-        const platform::GameObject* goal = gameObject().parent();
-        if (platform::GameObject* from = startPoint(); from && goal)
-            route_.refresh(*this, "PathDrawScript", Path, from->transform().position(), goal->transform().position(),
-                          PathHeightOffset);
-        co_await pause;
-    }
+bool PathDrawScript::ends(glm::vec3& start, glm::vec3& end) {
+    const platform::GameObject* goal = gameObject().parent();
+    const platform::GameObject* from = startPoint();
+    if (!goal || !from) return false;
+    start = from->transform().position();
+    end = goal->transform().position();
+    return true;
 }
 
 // The first object carrying the start tag. The one found last time is kept while it still

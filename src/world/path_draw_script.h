@@ -4,11 +4,8 @@
 // object, raised a little off the ground, until the component is disabled. At start it
 // shows its first child only while the player has the guidance switched on.
 
-#include "platform/object/component.h"
 #include "platform/object/game_object.h"
-#include "platform/object/ref.h"
-#include "platform/render/line_renderer.h"
-#include "world/guidance_route.h"
+#include "world/guidance_path.h"
 
 #include <string>
 
@@ -18,26 +15,22 @@ class Registry;
 
 namespace game {
 
-class PathDrawScript : public platform::Component {
+class PathDrawScript : public GuidancePath {
 public:
     std::string playerTag = "StartPathPoint";
-    platform::Ref<platform::LineRenderer> Path;
-    float PathHeightOffset = 0;
-    float PathUpdateSpeed = 0.25f;
 
+    PathDrawScript() : GuidancePath("PathDrawScript", 0, false) {}
     void start() override;
-    // Starts a refresh loop (each call adds one).
-    void SpawnNewObject();
 
     static void registerType(platform::Registry& registry);
 
+protected:
+    bool keepsGoing() override { return enabled(); }
+    bool ends(glm::vec3& start, glm::vec3& end) override;
+
 private:
-    platform::Routine DrawPath();
     platform::GameObject* startPoint();
 
-    platform::RoutineId loop_;
-    // The route object the loops reuse; it also remembers what was logged for this component.
-    GuidanceRoute route_;
     platform::Ref<platform::GameObject> start_;
 };
 

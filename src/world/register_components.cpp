@@ -9,6 +9,7 @@
 #include "world/distance_calculation.h"
 #include "world/effect_generator_heal1.h"
 #include "world/follow_camera.h"
+#include "world/guidance_line.h"
 #include "world/laser_beam_death.h"
 #include "world/lawn_door.h"
 #include "world/look_at_camera.h"
@@ -51,6 +52,7 @@ void registerComponents(platform::Registry& registry) {
     CrateDoor::registerType(registry);
     LaserBeamDeath::registerType(registry);
     // Guidance.
+    GuidanceLine::registerType(registry);
     PathDrawScript::registerType(registry);
     CollectableSpawner::registerType(registry);
     DistanceCalculation::registerType(registry);
