@@ -19,7 +19,7 @@ namespace platform {
 // What the mesh is built for: how fine the walkable field is sampled and the size and
 // reach of the animals that walk it (metres and degrees).
 struct NavBuildSettings {
-    float cellSize = 0.3f;
+    float cellSize = 0.4f;
     float cellHeight = 0.2f;
     float agentHeight = 1.6f;
     float agentRadius = 0.4f;

@@ -67,11 +67,11 @@ TEST_F(NavMeshTest, OpenGroundGivesTheStraightRouteAndAWallIsWalkedRound) {
 
 TEST_F(NavMeshTest, EndsOffTheMeshOrCutOffGiveNoRouteAndLeaveTheCornersAlone) {
     ground();
-    // A pen of four walls round (6, 6): inside is walkable but out of reach.
-    box("North", {6, 1, 8}, {4, 2, 0.6f});
-    box("South", {6, 1, 4}, {4, 2, 0.6f});
-    box("East", {8, 1, 6}, {0.6f, 2, 4});
-    box("West", {4, 1, 6}, {0.6f, 2, 4});
+    // A pen of four walls round (5, 5): inside is walkable but out of reach.
+    box("North", {5, 1, 9}, {8.6f, 2, 0.6f});
+    box("South", {5, 1, 1}, {8.6f, 2, 0.6f});
+    box("East", {9, 1, 5}, {0.6f, 2, 8.6f});
+    box("West", {1, 1, 5}, {0.6f, 2, 8.6f});
     NavMesh& mesh = *surface().mesh();
     const std::vector<glm::vec3> before{{1, 2, 3}};
     struct Case {
@@ -79,7 +79,7 @@ TEST_F(NavMeshTest, EndsOffTheMeshOrCutOffGiveNoRouteAndLeaveTheCornersAlone) {
         glm::vec3 end;
     };
     for (const Case& c : {Case{"far beyond the ground", {60, 0, 60}}, Case{"high above it", {0, 30, 0}},
-                          Case{"inside the pen", {6, 0, 6}}, Case{"not a number", {NAN, 0, 0}}}) {
+                          Case{"inside the pen", {5, 0, 5}}, Case{"not a number", {NAN, 0, 0}}}) {
         std::vector<glm::vec3> corners = before;
         EXPECT_FALSE(mesh.findRoute({-6, 0, -6}, c.end, NavMesh::AllAreas, corners)) << c.what;
         EXPECT_EQ(corners, before) << c.what;
