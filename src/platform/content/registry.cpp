@@ -7,6 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/input/joystick.h"
 #include "platform/media/animated_picture.h"
+#include "platform/model/creature_model.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
@@ -67,6 +68,7 @@ Registry::Registry() {
         .property("worldRotation", &Transform::eulerAngles, &Transform::setEulerAngles);
 
     Collider::registerType(*this);
+    CreatureModel::registerType(*this);
 
     // Screen layout and widgets.
     component<ui::Canvas>("Canvas")
@@ -125,6 +127,7 @@ Registry::Registry() {
         .field("motion", &PoseRig::motion)
         .field("strideLength", &PoseRig::strideLength)
         .field("runSpeed", &PoseRig::runSpeed)
+        .field("trotSpeed", &PoseRig::trotSpeed)
         .field("playing", &PoseRig::playing_);
     component<ScreenFade>("ScreenFade")
         .field("fadeState", &ScreenFade::fadeState)

@@ -13,6 +13,7 @@
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh.h"
+#include "platform/render/model_renderer.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/terrain.h"
 #include "platform/render/ui_mesh.h"
@@ -41,6 +42,7 @@ const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
@@ -60,12 +62,12 @@ out float vFog;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vUv = aUv * uTiling + uOffset;
-    vLight = vec3(1.0);
+    vLight = aColor.rgb;
     if (uUnlit == 0) {
         vec3 n = normalize(uNormalMatrix * aNormal);
         float sun = dot(n, -uLightDirection);
         if (uTwoSided != 0) sun = abs(sun);
-        vLight = uAmbient + uLightColor * max(sun, 0.0);
+        vLight = aColor.rgb * (uAmbient + uLightColor * max(sun, 0.0));
     }
     vFog = 0.0;
     if (uFog != 0)
@@ -239,7 +241,7 @@ GpuMesh upload(const MeshData& data) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                  data.indices.data(), GL_STATIC_DRAW);
-    describeVertices({3, 3, 2});
+    describeVertices({3, 3, 2, 4});
     mesh.count = static_cast<GLsizei>(data.indices.size());
     glBindVertexArray(0);
     return mesh;
@@ -291,7 +293,8 @@ T* firstEnabled(Engine& engine) {
     return nullptr;
 }
 
-using MeshCacheKey = std::tuple<int, int, const Terrain*, std::uint64_t>;
+// Shape, capsule height, terrain and its version, built mesh id.
+using MeshCacheKey = std::tuple<int, int, const Terrain*, std::uint64_t, std::uint64_t>;
 
 class OpenGlDevice final : public GraphicsDevice {
 public:
@@ -408,16 +411,18 @@ bool OpenGlDevice::setUp() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    lines_.create({3, 3, 2});
+    lines_.create({3, 3, 2, 4});
     ui_.create({3, 2, 4, 4});
     return true;
 }
 
 const GpuMesh& OpenGlDevice::meshFor(const MeshKey& key) {
-    const MeshCacheKey cacheKey{static_cast<int>(key.shape), key.capsuleHeight, key.terrain, key.terrainVersion};
+    const MeshCacheKey cacheKey{static_cast<int>(key.shape), key.capsuleHeight, key.terrain, key.terrainVersion,
+                                key.built ? key.built->id : 0};
     if (key.terrain) usedTerrain_.insert(cacheKey);
     auto it = meshes_.find(cacheKey);
     if (it != meshes_.end()) return it->second;
+    if (key.built) return meshes_.emplace(cacheKey, upload(key.built->data)).first->second;
     MeshData data;
     if (key.terrain) {
         const Terrain* t = key.terrain;
