@@ -8,6 +8,7 @@
 #include "platform/input/joystick.h"
 #include "platform/media/animated_picture.h"
 #include "platform/model/creature_model.h"
+#include "platform/model/grass_field.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
@@ -69,6 +70,7 @@ Registry::Registry() {
 
     Collider::registerType(*this);
     CreatureModel::registerType(*this);
+    GrassField::registerType(*this);
 
     // Screen layout and widgets.
     component<ui::Canvas>("Canvas")
@@ -175,7 +177,8 @@ Registry::Registry() {
         .field("fog", &RenderSettings::fog)
         .field("fogColor", &RenderSettings::fogColor)
         .field("fogStart", &RenderSettings::fogStart)
-        .field("fogEnd", &RenderSettings::fogEnd);
+        .field("fogEnd", &RenderSettings::fogEnd)
+        .field("sunDisc", &RenderSettings::sunDisc);
 
     // The on-screen stick.
     component<Joystick>("Joystick").field("deadZone", &Joystick::deadZone).field("color", &Joystick::color);

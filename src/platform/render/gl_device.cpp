@@ -10,6 +10,8 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/font.h"
 #include "platform/render/frustum.h"
+#include "platform/render/gl_sky.h"
+#include "platform/render/icons.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh.h"
@@ -146,6 +148,23 @@ void main() {
     oColor = vec4(vColor.rgb, vColor.a * a);
 }
 )";
+
+// Icons have a program of their own: their shapes cost more than the plain ones.
+std::string uiIconFragment() {
+    return std::string("#version 330 core\n") + iconShaderFunctions() + R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShape;
+out vec4 oColor;
+void main() {
+    vec2 size = max(vShape.yz, vec2(1.0));
+    float side = min(size.x, size.y);
+    vec2 p = (vUv * size - size * 0.5) / (side * 0.5);
+    float a = iconCoverage(int(vShape.w + 0.5), p, 2.0 / side);
+    oColor = vec4(vColor.rgb, vColor.a * a);
+}
+)";
+}
 
 const char* kUiGlyphFragment = R"(#version 330 core
 in vec2 vUv;
@@ -322,10 +341,11 @@ private:
     void sweepTerrainMeshes();
 
     std::string contentRoot_;
-    GLuint meshProgram_ = 0, shapeProgram_ = 0, glyphProgram_ = 0, solidProgram_ = 0, pictureProgram_ = 0;
+    GLuint meshProgram_ = 0, shapeProgram_ = 0, glyphProgram_ = 0, solidProgram_ = 0, pictureProgram_ = 0,
+           iconProgram_ = 0;
     MeshUniforms mu_{};
     GLint shapeMatrix_ = -1, glyphMatrix_ = -1, glyphAtlas_ = -1, solidMatrix_ = -1, pictureMatrix_ = -1,
-          pictureSampler_ = -1;
+          pictureSampler_ = -1, iconMatrix_ = -1;
     // Pictures made at run time, by texture id; one not drawn for a while is let go.
     struct PictureTexture {
         GLuint name = 0;
@@ -339,6 +359,7 @@ private:
     GLuint white_ = 0, atlas_ = 0;
     std::unique_ptr<Font> font_;
     StreamBuffer lines_, ui_;
+    GlSky sky_;
     GLuint fbo_ = 0, fboColor_ = 0, fboDepth_ = 0;
     int fboWidth_ = 0, fboHeight_ = 0;
 };
@@ -361,6 +382,7 @@ OpenGlDevice::~OpenGlDevice() {
     glDeleteProgram(glyphProgram_);
     glDeleteProgram(solidProgram_);
     glDeleteProgram(pictureProgram_);
+    glDeleteProgram(iconProgram_);
     for (auto& [id, texture] : pictures_) glDeleteTextures(1, &texture.name);
 }
 
@@ -375,7 +397,9 @@ bool OpenGlDevice::setUp() {
     if (shapeProgram_) glyphProgram_ = link(kUiVertex, kUiGlyphFragment, error);
     if (glyphProgram_) solidProgram_ = link(kUiVertex, kUiSolidFragment, error);
     if (solidProgram_) pictureProgram_ = link(kUiVertex, kUiPictureFragment, error);
-    if (!meshProgram_ || !shapeProgram_ || !glyphProgram_ || !solidProgram_ || !pictureProgram_) {
+    if (pictureProgram_) iconProgram_ = link(kUiVertex, uiIconFragment().c_str(), error);
+    if (!meshProgram_ || !shapeProgram_ || !glyphProgram_ || !solidProgram_ || !pictureProgram_ || !iconProgram_ ||
+        !sky_.setUp(error)) {
         log::error("the renderer's shaders do not build: {}", error);
         return false;
     }
@@ -389,6 +413,7 @@ bool OpenGlDevice::setUp() {
     solidMatrix_ = glGetUniformLocation(solidProgram_, "uMatrix");
     pictureMatrix_ = glGetUniformLocation(pictureProgram_, "uMatrix");
     pictureSampler_ = glGetUniformLocation(pictureProgram_, "uPicture");
+    iconMatrix_ = glGetUniformLocation(iconProgram_, "uMatrix");
 
     const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -576,6 +601,10 @@ void OpenGlDevice::drawWorld(Engine& engine, int width, int height) {
         }
     glFrontFace(GL_CCW);
 
+    // The sky where nothing solid stands.
+    sky_.draw(viewProjection, eye, *settings, -lightDirection, lightColor);
+    glUseProgram(meshProgram_);
+
     // Lines: ribbons facing the camera, seen from either side.
     glDisable(GL_CULL_FACE);
     glUniform1i(mu_.twoSided, 1);
@@ -630,6 +659,8 @@ void OpenGlDevice::drawUi(const UiMesh& mesh, const glm::mat4& matrix) {
     glUniformMatrix4fv(shapeMatrix_, 1, GL_FALSE, glm::value_ptr(matrix));
     glUseProgram(solidProgram_);
     glUniformMatrix4fv(solidMatrix_, 1, GL_FALSE, glm::value_ptr(matrix));
+    glUseProgram(iconProgram_);
+    glUniformMatrix4fv(iconMatrix_, 1, GL_FALSE, glm::value_ptr(matrix));
     glUseProgram(glyphProgram_);
     glUniformMatrix4fv(glyphMatrix_, 1, GL_FALSE, glm::value_ptr(matrix));
     glUniform1i(glyphAtlas_, 0);
@@ -643,6 +674,7 @@ void OpenGlDevice::drawUi(const UiMesh& mesh, const glm::mat4& matrix) {
         if (fill == static_cast<float>(UiFill::Glyph)) return glyphProgram_;
         if (fill == static_cast<float>(UiFill::Solid)) return solidProgram_;
         if (fill == static_cast<float>(UiFill::Picture)) return pictureProgram_;
+        if (fill == static_cast<float>(UiFill::Icon)) return iconProgram_;
         return shapeProgram_;
     };
     auto pictureOf = [&](std::size_t t) {
