@@ -6,6 +6,7 @@
 #include "platform/anim/screen_fade.h"
 #include "platform/physics/collider.h"
 #include "platform/input/joystick.h"
+#include "platform/effects/particle_burst.h"
 #include "platform/media/animated_picture.h"
 #include "platform/model/creature_model.h"
 #include "platform/model/grass_field.h"
@@ -71,6 +72,7 @@ Registry::Registry() {
     Collider::registerType(*this);
     CreatureModel::registerType(*this);
     GrassField::registerType(*this);
+    ParticleBurst::registerType(*this);
 
     // Screen layout and widgets.
     component<ui::Canvas>("Canvas")
