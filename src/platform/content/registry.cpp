@@ -9,6 +9,7 @@
 #include "platform/effects/particle_burst.h"
 #include "platform/media/animated_picture.h"
 #include "platform/model/creature_model.h"
+#include "platform/model/creature_portraits.h"
 #include "platform/model/grass_field.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -71,6 +72,7 @@ Registry::Registry() {
 
     Collider::registerType(*this);
     CreatureModel::registerType(*this);
+    installCreaturePortraits();
     GrassField::registerType(*this);
     ParticleBurst::registerType(*this);
 

@@ -12,6 +12,7 @@
 #include "platform/render/frustum.h"
 #include "platform/render/gl_sky.h"
 #include "platform/render/icons.h"
+#include "platform/render/portraits.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh.h"
@@ -338,6 +339,9 @@ private:
     void drawItem(const DrawItem& item);
     void drawWorld(Engine& engine, int width, int height);
     void drawUi(const UiMesh& mesh, const glm::mat4& matrix);
+    // Draws the portraits the screen layer wants and keeps them (portraits.h).
+    void drawPortraits(const std::vector<std::string>& names);
+    std::optional<Picture> drawPortrait(const Portrait& portrait);
     void sweepTerrainMeshes();
 
     std::string contentRoot_;
@@ -362,6 +366,7 @@ private:
     GlSky sky_;
     GLuint fbo_ = 0, fboColor_ = 0, fboDepth_ = 0;
     int fboWidth_ = 0, fboHeight_ = 0;
+    GLuint portraitFbo_ = 0, portraitColor_ = 0, portraitDepth_ = 0;
 };
 
 OpenGlDevice::~OpenGlDevice() {
@@ -376,6 +381,11 @@ OpenGlDevice::~OpenGlDevice() {
         glDeleteFramebuffers(1, &fbo_);
         glDeleteRenderbuffers(1, &fboColor_);
         glDeleteRenderbuffers(1, &fboDepth_);
+    }
+    if (portraitFbo_) {
+        glDeleteFramebuffers(1, &portraitFbo_);
+        glDeleteRenderbuffers(1, &portraitColor_);
+        glDeleteRenderbuffers(1, &portraitDepth_);
     }
     glDeleteProgram(meshProgram_);
     glDeleteProgram(shapeProgram_);
@@ -699,6 +709,77 @@ void OpenGlDevice::drawUi(const UiMesh& mesh, const glm::mat4& matrix) {
     glUseProgram(meshProgram_);
 }
 
+void OpenGlDevice::drawPortraits(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        bool known = false;
+        drawnPortrait(name, &known);
+        if (known) continue;
+        std::shared_ptr<const Sprite> sprite;
+        if (const auto portrait = makePortrait(name, contentRoot_))
+            if (auto picture = drawPortrait(*portrait)) sprite = spriteOf(makeTexture(std::move(*picture)));
+        keepPortrait(name, std::move(sprite));  // a failure is kept too, so that it is logged once
+    }
+}
+
+std::optional<Picture> OpenGlDevice::drawPortrait(const Portrait& portrait) {
+    constexpr int kSide = 256;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    if (!portraitFbo_) {
+        glGenFramebuffers(1, &portraitFbo_);
+        glGenRenderbuffers(1, &portraitColor_);
+        glGenRenderbuffers(1, &portraitDepth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, portraitColor_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kSide, kSide);
+        glBindRenderbuffer(GL_RENDERBUFFER, portraitDepth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kSide, kSide);
+        glBindFramebuffer(GL_FRAMEBUFFER, portraitFbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, portraitColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, portraitDepth_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, portraitFbo_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        log::error("a portrait cannot be drawn off screen");
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        return std::nullopt;
+    }
+    glViewport(0, 0, kSide, kSide);
+    glClearColor(0, 0, 0, 0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    // A studio light: a key from the front left above, and a soft fill.
+    glUseProgram(meshProgram_);
+    const glm::mat4 viewProjection = portraitViewProjection(portrait);
+    const glm::vec3 key = glm::normalize(glm::vec3(0.5f, -0.8f, -0.6f));
+    glUniformMatrix4fv(mu_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform1i(mu_.texture, 0);
+    glUniform3fv(mu_.lightDirection, 1, glm::value_ptr(key));
+    glUniform3f(mu_.lightColor, 0.95f, 0.92f, 0.86f);
+    glUniform3f(mu_.ambient, 0.5f, 0.5f, 0.56f);
+    glUniform1i(mu_.fog, 0);
+    glUniform1i(mu_.twoSided, 0);
+    useMaterial(MaterialKey{});
+    for (const PortraitPart& part : portrait.parts) {
+        if (!part.mesh) continue;
+        MeshKey mesh;
+        mesh.built = part.mesh.get();
+        drawItem({mesh, part.model});
+    }
+    glFrontFace(GL_CCW);
+    Picture picture;
+    picture.width = picture.height = kSide;
+    picture.rgba.resize(static_cast<std::size_t>(kSide) * kSide * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    picture.flipRows();  // GL's rows run from the bottom
+    return picture;
+}
+
 void OpenGlDevice::drawFrame(Engine& engine, int width, int height) {
     if (width <= 0 || height <= 0) return;
     glViewport(0, 0, width, height);
@@ -710,6 +791,12 @@ void OpenGlDevice::drawFrame(Engine& engine, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // A screen layer that hides everything (a loading screen) leaves the world undrawn.
     UiMesh ui = buildUiMesh(engine, font_.get());
+    if (!ui.wantedPortraits.empty()) {
+        // Drawn once, the first frame that shows them; the frame then shows them too.
+        drawPortraits(ui.wantedPortraits);
+        glViewport(0, 0, width, height);
+        ui = buildUiMesh(engine, font_.get());
+    }
     if (!ui.dropHiddenUnder({0, 0, static_cast<float>(width), static_cast<float>(height)})) drawWorld(engine, width, height);
 
     glDisable(GL_DEPTH_TEST);

@@ -6,6 +6,7 @@
 #include "platform/object/game_object.h"
 #include "platform/render/font.h"
 #include "platform/render/icons.h"
+#include "platform/render/portraits.h"
 #include "platform/render/rich_text.h"
 #include "platform/render/text_layout.h"
 #include "platform/ui/button.h"
@@ -49,6 +50,12 @@ void addImage(UiMesh& mesh, const ui::Image& image, const ui::Rect& r, float sca
     if (pressed) color = shade(color, 0.8f);
     if (image.picture && image.picture->texture && !image.picture->texture->picture.empty()) {
         addFilledPicture(mesh, image, r, color);
+        return;
+    }
+    if (isPortraitName(image.sprite)) {
+        bool known = false;
+        if (const auto portrait = drawnPortrait(image.sprite, &known)) mesh.addPicture(r, color, *portrait, r);
+        else if (!known) mesh.wantedPortraits.push_back(image.sprite);
         return;
     }
     const UiFill fill = fillOfSprite(image.sprite);

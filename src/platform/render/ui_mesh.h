@@ -7,8 +7,9 @@
 //
 // Image sprites: "" or any unknown name draws a plain rectangle; "rounded" rounds its
 // corners; "circle" draws the ellipse inside it; "ring" its outline; an icon's name
-// (icons.h) draws that icon in the middle of it. An image with a picture of its own draws
-// that picture, tinted by its colour.
+// (icons.h) draws that icon in the middle of it; a portrait's name ("portrait:...",
+// portraits.h) draws that portrait once it is drawn. An image with a picture of its own
+// draws that picture, tinted by its colour.
 
 #include "platform/render/widget_order.h"
 #include "platform/ui/rect.h"
@@ -49,6 +50,8 @@ struct UiMesh {
     std::vector<std::uint32_t> indices;
     // The textures pictures are drawn from; alive while the frame's widgets hold them.
     std::vector<const Texture*> textures;
+    // Portraits images show that are not drawn yet (their images are left out).
+    std::vector<std::string> wantedPortraits;
 
     // A quad over rect whose shape coordinates run 0 to 1 over `whole` (the rect the
     // shape is drawn for, of which rect may be the filled part).

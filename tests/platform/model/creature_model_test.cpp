@@ -10,6 +10,7 @@
 #include "platform/model/creature_library.h"
 #include "platform/model/creature_mesh.h"
 #include "platform/model/creature_model.h"
+#include "platform/model/creature_portraits.h"
 #include "platform/object/game_object.h"
 #include "platform/render/model_renderer.h"
 
@@ -179,6 +180,43 @@ TEST_F(CreatureModelTest, AModelThatCannotBeBuiltIsALoggedErrorAndNoParts) {
         for (const auto& line : platform::Log::lines())
             logged = logged || (line.level == platform::LogLevel::Error && line.text.find(c.logged) != std::string::npos);
         EXPECT_TRUE(logged) << c.model << " " << c.coat;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class CreaturePortraitTest : public CreatureModelTest {};
+
+TEST_F(CreaturePortraitTest, APortraitPlacesEveryPartAtItsJoint) {
+    const auto portrait = platform::creaturePortrait("portrait:critter:marked", engine.content().root());
+    ASSERT_TRUE(portrait);
+    ASSERT_EQ(portrait->parts.size(), 6u) << "body, head, two legs and their lower halves";
+    // The right leg's lower half hangs from its knee: both offsets from the model's origin.
+    bool shin = false;
+    for (const auto& part : portrait->parts)
+        shin = shin || glm::length(glm::vec3(part.model[3]) - glm::vec3(-0.1f, 0.25f, 0.2f)) < 1e-5f;
+    EXPECT_TRUE(shin);
+
+    // The view frames it: every part's middle lands inside the picture.
+    const glm::mat4 view = platform::portraitViewProjection(*portrait);
+    for (const auto& part : portrait->parts) {
+        const glm::vec4 c = view * part.model * glm::vec4((part.mesh->low + part.mesh->high) * 0.5f, 1);
+        EXPECT_LT(std::abs(c.x / c.w), 1.0f);
+        EXPECT_LT(std::abs(c.y / c.w), 1.0f);
+        EXPECT_GT(c.w, 0.0f);
+    }
+    EXPECT_TRUE(platform::creaturePortrait("portrait:critter", engine.content().root())) << "its first coat";
+}
+
+TEST_F(CreaturePortraitTest, NamesItCannotDrawAreLoggedErrors) {
+    for (const char* name : {"critter", "portrait:", "portrait:critter:striped", "portrait:../critter", "portrait:nobody"}) {
+        platform::Log::clear();
+        EXPECT_FALSE(platform::creaturePortrait(name, engine.content().root())) << name;
+        bool logged = false;
+        for (const auto& line : platform::Log::lines()) logged = logged || line.level == platform::LogLevel::Error;
+        EXPECT_TRUE(logged) << name;
     }
 }
 

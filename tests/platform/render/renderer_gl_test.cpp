@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/graphics_device.h"
 #include "platform/render/light.h"
+#include "platform/render/portraits.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/picture.h"
 #include "platform/render/render_settings.h"
@@ -212,6 +213,31 @@ TEST_F(GlSmokeTest, TheSkyFadesToTheHorizonAndShowsTheSun) {
     EXPECT_GT(disc[0], 230) << "the sun's disc";
     EXPECT_GT(disc[1], 230);
     EXPECT_GT(disc[2], 200);
+}
+
+// A portrait is the model drawn off screen once and shown in its image: the creature in
+// the middle, the card's colour round it.
+TEST_F(GlSmokeTest, APortraitShowsItsModel) {
+    writeContent("models/blob.json", R"({"coats": {"red": {"base": [1, 0, 0]}},
+        "parts": [{"name": "Body", "volumes": [{"from": [0, 0.5, -0.3], "to": [0, 0.5, 0.3], "radius": 0.3}]}]})");
+    engine.createObject("World").addComponent<platform::RenderSettings>().skyColor = {0, 0, 0, 1};
+    auto& canvas = engine.createObject("Canvas");
+    canvas.addComponent<platform::ui::Canvas>().referenceResolution = {160, 120};
+    auto& card = engine.createObject("Card", &canvas);
+    auto& rect = card.addComponent<platform::ui::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+    rect.sizeDelta = {120, 120};
+    card.addComponent<platform::ui::Image>().sprite = "portrait:blob";
+    platform::forgetPortraits();
+    for (int frame = 0; frame < 2; ++frame) {  // drawn once, shown on every frame after
+        auto picture = platform::GraphicsDevice::current()->capture(engine, 160, 120);
+        ASSERT_TRUE(picture);
+        const std::uint8_t* middle = picture->at(60, 60);
+        EXPECT_GT(middle[0], 120) << "the red creature";
+        EXPECT_LT(middle[1], 40);
+        const std::uint8_t* corner = picture->at(2, 2);
+        EXPECT_LT(corner[0] + corner[1] + corner[2], 10) << "nothing round it";
+    }
 }
 
 }  // namespace
