@@ -10,6 +10,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/font.h"
 #include "platform/render/frustum.h"
+#include "platform/render/gl_program.h"
 #include "platform/render/gl_sky.h"
 #include "platform/render/icons.h"
 #include "platform/render/portraits.h"
@@ -188,48 +189,6 @@ void main() {
 }
 )";
 
-GLuint compile(GLenum type, const char* source, std::string& error) {
-    GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char text[2048] = {};
-        glGetShaderInfoLog(shader, sizeof text, nullptr, text);
-        error = text;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-GLuint link(const char* vertex, const char* fragment, std::string& error) {
-    GLuint vs = compile(GL_VERTEX_SHADER, vertex, error);
-    if (!vs) return 0;
-    GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return 0;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char text[2048] = {};
-        glGetProgramInfoLog(program, sizeof text, nullptr, text);
-        error = text;
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
-}
-
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei count = 0;
@@ -304,6 +263,55 @@ struct StreamBuffer {
     }
 };
 
+// An off-screen frame: a colour and a depth buffer of one size, made again when the size
+// changes; what is drawn into it is read back as a picture.
+struct OffscreenFrame {
+    GLuint fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+
+    // Binds it at that size; false, after logging why, when it cannot be made.
+    bool bind(int w, int h) {
+        if (!fbo || width != w || height != h) {
+            if (!fbo) {
+                glGenFramebuffers(1, &fbo);
+                glGenRenderbuffers(1, &color);
+                glGenRenderbuffers(1, &depth);
+            }
+            glBindRenderbuffer(GL_RENDERBUFFER, color);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+            glBindRenderbuffer(GL_RENDERBUFFER, depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+            width = w;
+            height = h;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+        log::error("an off-screen frame of {} × {} cannot be made", w, h);
+        return false;
+    }
+    // What it holds, rows from the top.
+    Picture read() const {
+        Picture picture;
+        picture.width = width;
+        picture.height = height;
+        picture.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+        picture.flipRows();  // GL's rows run from the bottom
+        return picture;
+    }
+    void release() {
+        if (!fbo) return;
+        glDeleteFramebuffers(1, &fbo);
+        glDeleteRenderbuffers(1, &color);
+        glDeleteRenderbuffers(1, &depth);
+        *this = {};
+    }
+};
+
 template <class T>
 T* firstEnabled(Engine& engine) {
     for (Scene* scene : engine.scenes().loadedScenes())
@@ -364,9 +372,7 @@ private:
     std::unique_ptr<Font> font_;
     StreamBuffer lines_, ui_;
     GlSky sky_;
-    GLuint fbo_ = 0, fboColor_ = 0, fboDepth_ = 0;
-    int fboWidth_ = 0, fboHeight_ = 0;
-    GLuint portraitFbo_ = 0, portraitColor_ = 0, portraitDepth_ = 0;
+    OffscreenFrame captured_, portrait_;
 };
 
 OpenGlDevice::~OpenGlDevice() {
@@ -377,16 +383,8 @@ OpenGlDevice::~OpenGlDevice() {
     if (atlas_) glDeleteTextures(1, &atlas_);
     lines_.destroy();
     ui_.destroy();
-    if (fbo_) {
-        glDeleteFramebuffers(1, &fbo_);
-        glDeleteRenderbuffers(1, &fboColor_);
-        glDeleteRenderbuffers(1, &fboDepth_);
-    }
-    if (portraitFbo_) {
-        glDeleteFramebuffers(1, &portraitFbo_);
-        glDeleteRenderbuffers(1, &portraitColor_);
-        glDeleteRenderbuffers(1, &portraitDepth_);
-    }
+    captured_.release();
+    portrait_.release();
     glDeleteProgram(meshProgram_);
     glDeleteProgram(shapeProgram_);
     glDeleteProgram(glyphProgram_);
@@ -402,12 +400,12 @@ bool OpenGlDevice::setUp() {
         return false;
     }
     std::string error;
-    meshProgram_ = link(kMeshVertex, kMeshFragment, error);
-    if (meshProgram_) shapeProgram_ = link(kUiVertex, kUiShapeFragment, error);
-    if (shapeProgram_) glyphProgram_ = link(kUiVertex, kUiGlyphFragment, error);
-    if (glyphProgram_) solidProgram_ = link(kUiVertex, kUiSolidFragment, error);
-    if (solidProgram_) pictureProgram_ = link(kUiVertex, kUiPictureFragment, error);
-    if (pictureProgram_) iconProgram_ = link(kUiVertex, uiIconFragment().c_str(), error);
+    meshProgram_ = linkProgram(kMeshVertex, kMeshFragment, error);
+    if (meshProgram_) shapeProgram_ = linkProgram(kUiVertex, kUiShapeFragment, error);
+    if (shapeProgram_) glyphProgram_ = linkProgram(kUiVertex, kUiGlyphFragment, error);
+    if (glyphProgram_) solidProgram_ = linkProgram(kUiVertex, kUiSolidFragment, error);
+    if (solidProgram_) pictureProgram_ = linkProgram(kUiVertex, kUiPictureFragment, error);
+    if (pictureProgram_) iconProgram_ = linkProgram(kUiVertex, uiIconFragment().c_str(), error);
     if (!meshProgram_ || !shapeProgram_ || !glyphProgram_ || !solidProgram_ || !pictureProgram_ || !iconProgram_ ||
         !sky_.setUp(error)) {
         log::error("the renderer's shaders do not build: {}", error);
@@ -725,21 +723,7 @@ std::optional<Picture> OpenGlDevice::drawPortrait(const Portrait& portrait) {
     constexpr int kSide = 256;
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    if (!portraitFbo_) {
-        glGenFramebuffers(1, &portraitFbo_);
-        glGenRenderbuffers(1, &portraitColor_);
-        glGenRenderbuffers(1, &portraitDepth_);
-        glBindRenderbuffer(GL_RENDERBUFFER, portraitColor_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, kSide, kSide);
-        glBindRenderbuffer(GL_RENDERBUFFER, portraitDepth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kSide, kSide);
-        glBindFramebuffer(GL_FRAMEBUFFER, portraitFbo_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, portraitColor_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, portraitDepth_);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, portraitFbo_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        log::error("a portrait cannot be drawn off screen");
+    if (!portrait_.bind(kSide, kSide)) {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
         return std::nullopt;
     }
@@ -770,13 +754,8 @@ std::optional<Picture> OpenGlDevice::drawPortrait(const Portrait& portrait) {
         drawItem({mesh, part.model});
     }
     glFrontFace(GL_CCW);
-    Picture picture;
-    picture.width = picture.height = kSide;
-    picture.rgba.resize(static_cast<std::size_t>(kSide) * kSide * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+    Picture picture = portrait_.read();
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    picture.flipRows();  // GL's rows run from the bottom
     return picture;
 }
 
@@ -817,37 +796,13 @@ void OpenGlDevice::drawFrame(Engine& engine, int width, int height) {
 
 std::optional<Picture> OpenGlDevice::capture(Engine& engine, int width, int height) {
     if (width <= 0 || height <= 0) return std::nullopt;
-    if (!fbo_ || fboWidth_ != width || fboHeight_ != height) {
-        if (!fbo_) {
-            glGenFramebuffers(1, &fbo_);
-            glGenRenderbuffers(1, &fboColor_);
-            glGenRenderbuffers(1, &fboDepth_);
-        }
-        glBindRenderbuffer(GL_RENDERBUFFER, fboColor_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glBindRenderbuffer(GL_RENDERBUFFER, fboDepth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, fboColor_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, fboDepth_);
-        fboWidth_ = width;
-        fboHeight_ = height;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        log::error("an off-screen frame of {} × {} cannot be made", width, height);
+    if (!captured_.bind(width, height)) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return std::nullopt;
     }
     drawFrame(engine, width, height);
-    Picture picture;
-    picture.width = width;
-    picture.height = height;
-    picture.rgba.resize(static_cast<std::size_t>(width) * height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+    Picture picture = captured_.read();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    picture.flipRows();  // GL's rows run from the bottom
     for (std::size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;
     return picture;
 }

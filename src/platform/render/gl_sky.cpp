@@ -1,5 +1,6 @@
 #include "platform/render/gl_sky.h"
 
+#include "platform/render/gl_program.h"
 #include "platform/render/render_settings.h"
 
 #include <epoxy/gl.h>
@@ -42,22 +43,6 @@ void main() {
 }
 )";
 
-GLuint compile(GLenum type, const char* source, std::string& error) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char text[1024] = {};
-        glGetShaderInfoLog(shader, sizeof text, nullptr, text);
-        error = text;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 }  // namespace
 
 GlSky::~GlSky() {
@@ -66,24 +51,8 @@ GlSky::~GlSky() {
 }
 
 bool GlSky::setUp(std::string& error) {
-    const GLuint vs = compile(GL_VERTEX_SHADER, kSkyVertex, error);
-    const GLuint fs = vs ? compile(GL_FRAGMENT_SHADER, kSkyFragment, error) : 0;
-    if (!fs) {
-        if (vs) glDeleteShader(vs);
-        return false;
-    }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        error = "the sky's program does not link";
-        return false;
-    }
+    program_ = linkProgram(kSkyVertex, kSkyFragment, error);
+    if (!program_) return false;
     const auto u = [this](const char* name) { return glGetUniformLocation(program_, name); };
     inverse_ = u("uInverse");
     eye_ = u("uEye");

@@ -52,6 +52,23 @@ protected:
         platform::Screen::setSize(platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight);
     }
 
+    // A canvas of the window's size, and an image on it with its bottom-left corner at `at`.
+    platform::GameObject& canvas() {
+        auto& c = engine.createObject("Canvas");
+        c.addComponent<platform::ui::Canvas>().referenceResolution = {160, 120};
+        return c;
+    }
+    platform::ui::Image& imageOn(platform::GameObject& canvas, const char* sprite, glm::vec2 at, glm::vec2 size) {
+        auto& o = engine.createObject(sprite, &canvas);
+        auto& rect = o.addComponent<platform::ui::RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+        rect.anchoredPosition = at;
+        rect.sizeDelta = size;
+        auto& image = o.addComponent<platform::ui::Image>();
+        image.sprite = sprite;
+        return image;
+    }
+
     std::unique_ptr<platform::Window> window;
 };
 
@@ -143,20 +160,10 @@ namespace {
 // and round it.
 TEST_F(GlSmokeTest, IconsAreDrawnFromTheirShapes) {
     engine.createObject("World").addComponent<platform::RenderSettings>().skyColor = {0, 0, 0, 1};
-    auto& canvas = engine.createObject("Canvas");
-    canvas.addComponent<platform::ui::Canvas>().referenceResolution = {160, 120};
-    const auto icon = [&](const char* sprite, float x) {
-        auto& o = engine.createObject(sprite, &canvas);
-        auto& rect = o.addComponent<platform::ui::RectTransform>();
-        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-        rect.anchoredPosition = {x, 10};
-        rect.sizeDelta = {80, 100};  // taller than wide: the icon stays square in the middle
-        auto& image = o.addComponent<platform::ui::Image>();
-        image.sprite = sprite;
-        image.color = {1, 1, 1, 1};
-    };
-    icon("coin", 0);
-    icon("lock", 80);
+    auto& screen = canvas();
+    // Taller than wide: an icon stays square in the middle.
+    imageOn(screen, "coin", {0, 10}, {80, 100});
+    imageOn(screen, "lock", {80, 10}, {80, 100});
     auto picture = platform::GraphicsDevice::current()->capture(engine, 160, 120);
     ASSERT_TRUE(picture);
     // An icon's point (x, y in -1..1 of its 80-pixel square, +y up) as a pixel, rows from the top.
@@ -221,13 +228,7 @@ TEST_F(GlSmokeTest, APortraitShowsItsModel) {
     writeContent("models/blob.json", R"({"coats": {"red": {"base": [1, 0, 0]}},
         "parts": [{"name": "Body", "volumes": [{"from": [0, 0.5, -0.3], "to": [0, 0.5, 0.3], "radius": 0.3}]}]})");
     engine.createObject("World").addComponent<platform::RenderSettings>().skyColor = {0, 0, 0, 1};
-    auto& canvas = engine.createObject("Canvas");
-    canvas.addComponent<platform::ui::Canvas>().referenceResolution = {160, 120};
-    auto& card = engine.createObject("Card", &canvas);
-    auto& rect = card.addComponent<platform::ui::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-    rect.sizeDelta = {120, 120};
-    card.addComponent<platform::ui::Image>().sprite = "portrait:blob";
+    imageOn(canvas(), "portrait:blob", {0, 0}, {120, 120});
     platform::forgetPortraits();
     for (int frame = 0; frame < 2; ++frame) {  // drawn once, shown on every frame after
         auto picture = platform::GraphicsDevice::current()->capture(engine, 160, 120);
