@@ -86,7 +86,7 @@ struct Reader {
 
     // The part, and its mirror image under the other name when it asks for one.
     void part(const json& j, const std::string& path, std::vector<PartDescription>& out) const {
-        object(j, path, {"name", "pivot", "volumes", "lower", "mirror"});
+        object(j, path, {"name", "pivot", "volumes", "lower", "mirror", "cell"});
         PartDescription p;
         if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
             fail(path, "a part needs a name");
@@ -102,6 +102,7 @@ struct Reader {
                 if (v["mirror"].get<bool>()) p.volumes.push_back(mirrored(p.volumes.back()));
             }
         }
+        if (j.contains("cell")) p.cell = number(j["cell"], path + ".cell", 0.005f, 1);
         if (j.contains("pivot")) {
             p.pivot = vec3(j["pivot"], path + ".pivot");
         } else {

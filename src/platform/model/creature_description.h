@@ -19,7 +19,7 @@
 // "squash" (flattening per axis) and "mirror" (true: the same volume on the other side too). A part's "pivot" is what it turns about (the middle of
 // its volumes unless given); "mirror" adds the same part on the other side under that
 // name; "lower" is the part below a joint (a shin below a knee), turning about its own
-// pivot. A coat is "base", and optionally "back" (the top of the body), "belly" (the
+// pivot; "cell" gives it a sample spacing of its own. A coat is "base", and optionally "back" (the top of the body), "belly" (the
 // underside), "spots" with "spotSize" and "spotShare" (patches), and paints of its own.
 
 #include "platform/model/signed_distance.h"
@@ -42,6 +42,7 @@ struct Volume {
 struct PartDescription {
     std::string name;
     glm::vec3 pivot{0};
+    float cell = 0;  // its own sample spacing (a head's eyes want a finer one); 0: the creature's
     std::vector<Volume> volumes;
     // Below a joint: turns about its own pivot and hangs from this part.
     std::vector<PartDescription> lower;

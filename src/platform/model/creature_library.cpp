@@ -11,7 +11,7 @@ CreatureLibrary& CreatureLibrary::shared() {
 }
 
 void CreatureLibrary::clear() {
-    descriptions_.clear();
+    models_.clear();
     meshes_.clear();
 }
 
@@ -21,17 +21,20 @@ std::shared_ptr<const CreatureMesh> CreatureLibrary::get(Content& content, const
     const std::string path = content.fullPath(file);
     if (const auto it = meshes_.find({path, coat}); it != meshes_.end()) return it->second;
 
-    std::shared_ptr<const CreatureDescription> description;
-    if (const auto it = descriptions_.find(path); it != descriptions_.end()) description = it->second;
-    if (!description) {
+    std::shared_ptr<const Model> found;
+    if (const auto it = models_.find(path); it != models_.end()) found = it->second;
+    if (!found) {
         if (model.empty() || model.find_first_of("/\\.") != std::string::npos)
             throw ContentError(file, "", "a model is named by a plain word, such as \"wolf\"");
-        description = std::make_shared<const CreatureDescription>(readCreatureDescription(content.readJson(file), file));
-        descriptions_[path] = description;
+        auto made = std::make_shared<Model>();
+        made->description = readCreatureDescription(content.readJson(file), file);
+        made->shape = shapeCreature(made->description);
+        found = made;
+        models_[path] = found;
     }
-    const Coat* chosen = description->coat(coat);
+    const Coat* chosen = found->description.coat(coat);
     if (!chosen) throw ContentError(file, "coats", "no coat '" + coat + "'");
-    auto mesh = std::make_shared<const CreatureMesh>(buildCreatureMesh(*description, *chosen));
+    auto mesh = std::make_shared<const CreatureMesh>(dressCreature(found->description, found->shape, *chosen));
     meshes_[{path, coat}] = mesh;
     return mesh;
 }

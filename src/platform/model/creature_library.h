@@ -1,7 +1,7 @@
 #pragma once
 // CreatureLibrary: creature meshes built once per model and coat and kept for the rest of
 // the run, so that every copy of a rabbit, and every scene load after the first, reuses
-// the same meshes. Descriptions are read from "models/<model>.json" in the content folder.
+// the same meshes; a model's surfaces are meshed once and dressed in each of its coats. Descriptions are read from "models/<model>.json" in the content folder.
 
 #include "platform/model/creature_mesh.h"
 
@@ -28,7 +28,11 @@ public:
     static CreatureLibrary& shared();
 
 private:
-    std::map<std::string, std::shared_ptr<const CreatureDescription>, std::less<>> descriptions_;
+    struct Model {
+        CreatureDescription description;
+        CreatureShape shape;
+    };
+    std::map<std::string, std::shared_ptr<const Model>, std::less<>> models_;
     std::map<std::pair<std::string, std::string>, std::shared_ptr<const CreatureMesh>> meshes_;
 };
 

@@ -45,42 +45,59 @@ float partDistance(const std::vector<Volume>& volumes, glm::vec3 p) {
     return d;
 }
 
-glm::vec3 paintAt(const CreatureDescription& description, const Coat& coat, const std::vector<Volume>& volumes,
-                  glm::vec3 p, glm::vec3 n) {
-    const Volume* nearest = &volumes.front();
+std::uint16_t nearestVolume(const std::vector<Volume>& volumes, glm::vec3 p) {
+    std::size_t nearest = 0;
     float best = std::numeric_limits<float>::max();
-    for (const Volume& v : volumes)
-        if (const float d = signedDistance(v.shape, p); d < best) {
+    for (std::size_t v = 0; v < volumes.size(); ++v)
+        if (const float d = signedDistance(volumes[v].shape, p); d < best) {
             best = d;
-            nearest = &v;
+            nearest = v;
         }
-    if (nearest->paint == "coat") return coatColour(coat, p, n);
-    const glm::vec3* paint = description.paint(coat, nearest->paint);
-    return paint ? *paint : coat.base;
+    return static_cast<std::uint16_t>(nearest);
 }
 
-CreaturePart buildPart(const CreatureDescription& description, const Coat& coat, const PartDescription& part,
-                       glm::vec3 parentPivot) {
-    CreaturePart built;
-    built.name = part.name;
-    built.position = part.pivot - parentPivot;
-
+ShapedPart shapePart(const CreatureDescription& description, const PartDescription& part, glm::vec3 parentPivot) {
+    ShapedPart shaped;
+    shaped.name = part.name;
+    shaped.pivot = part.pivot;
+    shaped.position = part.pivot - parentPivot;
     glm::vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
     for (const Volume& v : part.volumes) {
         const float r = std::max(v.shape.fromRadius, v.shape.toRadius);
         low = glm::min(low, glm::min(v.shape.from, v.shape.to) - r);
         high = glm::max(high, glm::max(v.shape.from, v.shape.to) + r);
     }
-    const float margin = 2 * description.cell;
+    const float cell = part.cell > 0 ? part.cell : description.cell;
+    const float margin = 2 * cell;
     const auto field = [&part](glm::vec3 p) { return partDistance(part.volumes, p); };
-    MeshData mesh = meshSurface(field, low - margin, high + margin, description.cell);
-    for (Vertex& v : mesh.vertices) {
-        v.color = glm::vec4(paintAt(description, coat, part.volumes, v.position, v.normal), 1);
+    shaped.mesh = meshSurface(field, low - margin, high + margin, cell);
+    shaped.volumeOf.reserve(shaped.mesh.vertices.size());
+    for (Vertex& v : shaped.mesh.vertices) {
+        shaped.volumeOf.push_back(nearestVolume(part.volumes, v.position));
         v.position -= part.pivot;
     }
-    built.mesh = BuiltMesh::make(std::move(mesh));
-    for (const PartDescription& below : part.lower) built.lower.push_back(buildPart(description, coat, below, part.pivot));
-    return built;
+    for (const PartDescription& below : part.lower) shaped.lower.push_back(shapePart(description, below, part.pivot));
+    return shaped;
+}
+
+CreaturePart dressPart(const CreatureDescription& description, const PartDescription& part, const ShapedPart& shaped,
+                       const Coat& coat) {
+    CreaturePart dressed;
+    dressed.name = shaped.name;
+    dressed.position = shaped.position;
+    MeshData mesh = shaped.mesh;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        Vertex& v = mesh.vertices[i];
+        const Volume& volume = part.volumes[shaped.volumeOf[i]];
+        glm::vec3 colour = coat.base;
+        if (volume.paint == "coat") colour = coatColour(coat, v.position + shaped.pivot, v.normal);
+        else if (const glm::vec3* paint = description.paint(coat, volume.paint)) colour = *paint;
+        v.color = glm::vec4(colour, 1);
+    }
+    dressed.mesh = BuiltMesh::make(std::move(mesh));
+    for (std::size_t i = 0; i < shaped.lower.size() && i < part.lower.size(); ++i)
+        dressed.lower.push_back(dressPart(description, part.lower[i], shaped.lower[i], coat));
+    return dressed;
 }
 
 std::size_t countTriangles(const std::vector<CreaturePart>& parts) {
@@ -105,11 +122,21 @@ glm::vec3 coatColour(const Coat& coat, glm::vec3 p, glm::vec3 n) {
     return c;
 }
 
-CreatureMesh buildCreatureMesh(const CreatureDescription& description, const Coat& coat) {
+CreatureShape shapeCreature(const CreatureDescription& description) {
+    CreatureShape shape;
+    for (const PartDescription& part : description.parts) shape.parts.push_back(shapePart(description, part, glm::vec3(0)));
+    return shape;
+}
+
+CreatureMesh dressCreature(const CreatureDescription& description, const CreatureShape& shape, const Coat& coat) {
     CreatureMesh mesh;
-    for (const PartDescription& part : description.parts)
-        mesh.parts.push_back(buildPart(description, coat, part, glm::vec3(0)));
+    for (std::size_t i = 0; i < shape.parts.size() && i < description.parts.size(); ++i)
+        mesh.parts.push_back(dressPart(description, description.parts[i], shape.parts[i], coat));
     return mesh;
+}
+
+CreatureMesh buildCreatureMesh(const CreatureDescription& description, const Coat& coat) {
+    return dressCreature(description, shapeCreature(description), coat);
 }
 
 }  // namespace platform

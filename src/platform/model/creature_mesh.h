@@ -6,6 +6,7 @@
 #include "platform/model/creature_description.h"
 #include "platform/render/model_renderer.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,23 @@ struct CreatureMesh {
     std::size_t triangleCount() const;
 };
 
+// A creature's surfaces before they are coloured: the same for every coat, so it is meshed
+// once and dressed in each coat the run asks for.
+struct ShapedPart {
+    std::string name;
+    glm::vec3 pivot{0};     // in the model's space
+    glm::vec3 position{0};  // from the model's origin or the part it hangs from
+    MeshData mesh;          // about the pivot, white
+    std::vector<std::uint16_t> volumeOf;  // the volume nearest each vertex: what paints it
+    std::vector<ShapedPart> lower;
+};
+struct CreatureShape {
+    std::vector<ShapedPart> parts;
+};
+
+CreatureShape shapeCreature(const CreatureDescription& description);
+CreatureMesh dressCreature(const CreatureDescription& description, const CreatureShape& shape, const Coat& coat);
+// Both at once.
 CreatureMesh buildCreatureMesh(const CreatureDescription& description, const Coat& coat);
 
 // The coat's colour on the surface at `position` (model space at rest) facing `normal`.
