@@ -6,10 +6,10 @@
 namespace platform {
 
 int iconOfSprite(std::string_view sprite) {
-    static constexpr std::array<std::pair<std::string_view, int>, 21> kNames = {{
+    static constexpr std::array<std::pair<std::string_view, int>, 22> kNames = {{
         {"coin", 1},         {"cash", 1},          {"lock", 2},           {"sound", 3},  {"soundpic", 3},
         {"music", 4},        {"musicpic", 4},      {"vibration", 5},      {"vibrationpic", 5},
-        {"trail", 6},        {"path", 7},          {"pause", 8},          {"play", 9},   {"den", 10},
+        {"trail", 6},        {"trailpic", 6},      {"path", 7},          {"pause", 8},          {"play", 9},   {"den", 10},
         {"upgrade_den", 10}, {"power", 11},        {"upgrade_power", 11}, {"sparkles", 12},
         {"confetti", 13},    {"glow", 14},         {"sparkle", 12},
     }};

@@ -11,7 +11,7 @@ namespace platform {
 
 // The icon a sprite names (1 and up), or 0 when it names none. Names: "coin" (also
 // "cash"), "lock", "sound" ("soundpic"), "music" ("musicpic"), "vibration"
-// ("vibrationpic"), "trail", "path", "pause", "play", "den" ("upgrade_den"), "power"
+// ("vibrationpic"), "trail" ("trailpic"), "path", "pause", "play", "den" ("upgrade_den"), "power"
 // ("upgrade_power"), "sparkles", "confetti", "glow".
 int iconOfSprite(std::string_view sprite);
 
