@@ -9,7 +9,11 @@
 #include "platform/nav/nav_mesh_surface.h"
 #include "platform/physics/collider.h"
 #include "platform/input/joystick.h"
+#include "platform/effects/particle_burst.h"
 #include "platform/media/animated_picture.h"
+#include "platform/model/creature_model.h"
+#include "platform/model/creature_portraits.h"
+#include "platform/model/grass_field.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
@@ -73,6 +77,10 @@ Registry::Registry() {
     StatePose::registerType(*this);
     NavMeshSurface::registerType(*this);
     NavMeshAgent::registerType(*this);
+    CreatureModel::registerType(*this);
+    installCreaturePortraits();
+    GrassField::registerType(*this);
+    ParticleBurst::registerType(*this);
 
     // Screen layout and widgets.
     component<ui::Canvas>("Canvas")
@@ -132,6 +140,7 @@ Registry::Registry() {
         .field("motion", &PoseRig::motion)
         .field("strideLength", &PoseRig::strideLength)
         .field("runSpeed", &PoseRig::runSpeed)
+        .field("trotSpeed", &PoseRig::trotSpeed)
         .field("playing", &PoseRig::playing_);
     component<ScreenFade>("ScreenFade")
         .field("fadeState", &ScreenFade::fadeState)
@@ -180,7 +189,8 @@ Registry::Registry() {
         .field("fog", &RenderSettings::fog)
         .field("fogColor", &RenderSettings::fogColor)
         .field("fogStart", &RenderSettings::fogStart)
-        .field("fogEnd", &RenderSettings::fogEnd);
+        .field("fogEnd", &RenderSettings::fogEnd)
+        .field("sunDisc", &RenderSettings::sunDisc);
 
     // The on-screen stick.
     component<Joystick>("Joystick").field("deadZone", &Joystick::deadZone).field("color", &Joystick::color);
