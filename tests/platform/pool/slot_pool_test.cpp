@@ -1,0 +1,109 @@
+// The slot pool behind the engine's handles: a handle names one use of a slot, so it reads
+// empty once that use ends, also after the slot serves something else; values never move.
+
+#include "platform/pool/slot_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Pool = platform::SlotPool<std::string, struct TestTag, 4>;
+using Handle = Pool::Handle;
+
+TEST(SlotPoolTest, AGivenBackHandleReadsEmptyAndCannotFreeTheSlotsNextUse) {
+    Pool pool;
+    const Handle howl = pool.acquire("howl");
+    ASSERT_NE(pool.get(howl), nullptr);
+    EXPECT_EQ(*pool.get(howl), "howl");
+
+    EXPECT_TRUE(pool.release(howl));
+    EXPECT_EQ(pool.get(howl), nullptr);
+    EXPECT_FALSE(pool.contains(howl));
+    EXPECT_FALSE(pool.release(howl));  // a second release of the same use does nothing
+
+    const Handle growl = pool.acquire();
+    EXPECT_EQ(growl.slot, howl.slot);
+    EXPECT_NE(growl.generation, howl.generation);
+    EXPECT_FALSE(pool.release(howl));  // the stale handle cannot end the new use
+    EXPECT_TRUE(pool.contains(growl));
+    EXPECT_EQ(pool.size(), 1u);
+}
+
+TEST(SlotPoolTest, HandlesThatNameNothingReadEmpty) {
+    Pool pool;
+    const Handle taken = pool.acquire("den");
+    for (Handle unknown : {Handle{}, Handle{taken.slot, 0}, Handle{taken.slot, taken.generation + 1},
+                           Handle{taken.slot + 1, taken.generation}, Handle{1000, 1}}) {
+        EXPECT_EQ(pool.get(unknown), nullptr);
+        EXPECT_FALSE(pool.release(unknown));
+    }
+    EXPECT_FALSE(Handle{}.valid());
+    EXPECT_EQ(pool.size(), 1u);
+}
+
+TEST(SlotPoolTest, EveryReuseOfASlotIsANewGeneration) {
+    Pool pool;
+    std::vector<Handle> uses;
+    for (int i = 0; i < 5; ++i) {
+        uses.push_back(pool.acquire());
+        pool.release(uses.back());
+    }
+    for (std::size_t i = 0; i < uses.size(); ++i) {
+        EXPECT_EQ(uses[i].slot, uses[0].slot);
+        EXPECT_NE(uses[i].generation, 0u);
+        for (std::size_t j = 0; j < i; ++j) EXPECT_NE(uses[i].generation, uses[j].generation);
+    }
+}
+
+TEST(SlotPoolTest, GrowingKeepsEveryValueInPlaceAndReusesTheLatestFreedSlotFirst) {
+    Pool pool;  // four slots a chunk: ten slots take three chunks
+    std::vector<Handle> handles;
+    std::vector<const std::string*> places;
+    for (int i = 0; i < 10; ++i) {
+        handles.push_back(pool.acquire("wolf " + std::to_string(i)));
+        places.push_back(pool.get(handles.back()));
+    }
+    EXPECT_EQ(pool.size(), 10u);
+    EXPECT_EQ(pool.slotCount(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(handles[i].slot, std::uint32_t(i));
+        EXPECT_EQ(pool.get(handles[i]), places[i]);
+        EXPECT_EQ(*places[i], "wolf " + std::to_string(i));
+    }
+
+    pool.release(handles[2]);
+    pool.release(handles[7]);
+    EXPECT_EQ(pool.acquire().slot, 7u);
+    EXPECT_EQ(pool.acquire().slot, 2u);
+    EXPECT_EQ(pool.acquire().slot, 10u);  // no slot free: the pool grows
+    EXPECT_EQ(pool.slotCount(), 11u);
+    EXPECT_EQ(pool.size(), 11u);
+}
+
+TEST(SlotPoolTest, AReusedSlotKeepsItsValueForTheNextUseToSetUp) {
+    Pool pool;
+    const Handle first = pool.acquire("a long name that the string had to allocate for");
+    const std::size_t capacity = pool.get(first)->capacity();
+    pool.release(first);
+    const Handle second = pool.acquire("not used: the slot is not new");
+    EXPECT_EQ(*pool.get(second), "a long name that the string had to allocate for");
+    EXPECT_EQ(pool.get(second)->capacity(), capacity);
+}
+
+TEST(SlotPoolTest, ForEachTakenVisitsOnlyTakenSlots) {
+    Pool pool;
+    const Handle a = pool.acquire("a");
+    pool.acquire("b");
+    pool.acquire("c");
+    pool.release(a);
+    std::vector<std::string> seen;
+    pool.forEachTaken([&](std::string& value) { seen.push_back(value); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"b", "c"}));
+    EXPECT_FALSE(pool.isTaken(a.slot));
+    EXPECT_TRUE(pool.isTaken(a.slot + 1));
+}
+
+}  // namespace
