@@ -74,13 +74,6 @@ public:
     T* get(Handle handle) { return contains(handle) ? &*node(handle.slot).value : nullptr; }
     const T* get(Handle handle) const { return contains(handle) ? &*node(handle.slot).value : nullptr; }
 
-    // Any slot made so far, taken or free, by its index.
-    T& at(std::uint32_t slot) { return *node(slot).value; }
-    const T& at(std::uint32_t slot) const { return *node(slot).value; }
-    bool isTaken(std::uint32_t slot) const { return slot < slotCount_ && node(slot).live; }
-    // The handle of a taken slot's current use.
-    Handle handleAt(std::uint32_t slot) const { return {slot, node(slot).generation}; }
-
     // Slots taken now; slots made so far.
     std::size_t size() const { return live_; }
     std::uint32_t slotCount() const { return slotCount_; }
