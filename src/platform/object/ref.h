@@ -17,7 +17,7 @@ using ObjectHandle = PoolHandle<ObjectTag>;
 
 class Object {
 public:
-    Object() : handle_(table().acquire(this)) { *table().get(handle_) = this; }
+    Object() : handle_(table().acquire()) { *table().get(handle_) = this; }
     virtual ~Object() { table().release(handle_); }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -34,7 +34,7 @@ public:
 
 private:
     friend class Engine;
-    using Table = SlotPool<Object*, ObjectTag, 256>;
+    using Table = SlotPool<Object*, ObjectTag>;
 
     void expireHandle() { table().release(handle_); }
     // Made with the first object and kept to the end of the process, so that an object

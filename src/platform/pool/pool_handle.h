@@ -13,7 +13,7 @@ struct PoolHandle {
     static constexpr std::uint32_t kNoSlot = UINT32_MAX;
 
     std::uint32_t slot = kNoSlot;
-    std::uint32_t generation = 0;  // a taken slot's generation is never 0
+    std::uint32_t generation = 0;  // a taken slot's generation is odd, never 0
 
     // Names a slot; whether that use of it is still current, only its pool can say.
     bool valid() const { return slot != kNoSlot; }

@@ -54,10 +54,11 @@ RoutineId Scheduler::start(Routine routine, Component* owner) {
 }
 
 void Scheduler::resume(RoutineId id) {
-    RoutineSlot& slot = *routines_.get(id);  // slots never move, so this outlives the resume
-    Routine::Handle handle = slot.handle;
-    slot.running = true;
+    Routine::Handle handle = routines_.get(id)->handle;
+    routines_.get(id)->running = true;
     handle.resume();
+    // A running routine is not freed, but the routines it started may have moved it.
+    RoutineSlot& slot = *routines_.get(id);
     slot.running = false;
     if (slot.cancelled || handle.done()) freeRoutine(id);
 }
@@ -159,12 +160,11 @@ bool Scheduler::isCalling(const Component& owner, std::string_view name) const {
 }
 
 void Scheduler::invoke(CallId id, double due) {
-    // The call may start or cancel calls; it runs from a local so that it may also replace
-    // or cancel itself.
-    CallSlot& slot = *calls_.get(id);
-    auto fn = std::move(slot.fn);
-    slot.running = true;
+    // The call may start or cancel calls, which can move the slots: run it from a local.
+    auto fn = std::move(calls_.get(id)->fn);
+    calls_.get(id)->running = true;
     fn();
+    CallSlot& slot = *calls_.get(id);  // a running call is not freed
     slot.running = false;
     if (slot.cancelled || slot.period < 0) {
         freeCall(id);

@@ -34,9 +34,11 @@ std::uint64_t TweenSystem::startMark() const {
 }
 
 template <class T>
-T& TweenSystem::takeNode(SlotPool<T>& pool) {
-    const auto handle = pool.acquire(PoolKey{}, *this);
-    T& node = *pool.get(handle);
+T& TweenSystem::takeNode(SlotPool<std::unique_ptr<T>, T>& pool) {
+    const auto handle = pool.acquire();
+    std::unique_ptr<T>& slot = *pool.get(handle);
+    if (!slot) slot = std::make_unique<T>(PoolKey{}, *this);
+    T& node = *slot;
     node.poolIndex_ = handle.slot;
     node.generation_ = handle.generation;
     // Room for every node to end at once without growing the list then.
@@ -45,7 +47,7 @@ T& TweenSystem::takeNode(SlotPool<T>& pool) {
 }
 
 template <class T>
-void TweenSystem::giveBack(SlotPool<T>& pool, T& node) {
+void TweenSystem::giveBack(SlotPool<std::unique_ptr<T>, T>& pool, T& node) {
     node.clear();
     pool.release({node.poolIndex_, node.generation_});
 }
@@ -270,8 +272,12 @@ void TweenSystem::compactPlayList() {
 }
 
 Playback* TweenSystem::find(bool sequence, std::uint32_t index, std::uint32_t generation) {
-    Playback* p = sequence ? static_cast<Playback*>(sequences_.get({index, generation}))
-                           : static_cast<Playback*>(tweens_.get({index, generation}));
+    Playback* p = nullptr;
+    if (sequence) {
+        if (auto* node = sequences_.get({index, generation})) p = node->get();
+    } else if (auto* node = tweens_.get({index, generation})) {
+        p = node->get();
+    }
     return p && p->isActive() ? p : nullptr;
 }
 

@@ -1,5 +1,5 @@
 // The slot pool behind the engine's handles: a handle names one use of a slot, so it reads
-// empty once that use ends, also after the slot serves something else; values never move.
+// empty once that use ends, also after the slot serves something else.
 
 #include "platform/pool/slot_pool.h"
 
@@ -10,12 +10,18 @@
 
 namespace {
 
-using Pool = platform::SlotPool<std::string, struct TestTag, 4>;
+using Pool = platform::SlotPool<std::string, struct TestTag>;
 using Handle = Pool::Handle;
+
+Handle take(Pool& pool, const std::string& value) {
+    const Handle handle = pool.acquire();
+    *pool.get(handle) = value;
+    return handle;
+}
 
 TEST(SlotPoolTest, AGivenBackHandleReadsEmptyAndCannotFreeTheSlotsNextUse) {
     Pool pool;
-    const Handle howl = pool.acquire("howl");
+    const Handle howl = take(pool, "howl");
     ASSERT_NE(pool.get(howl), nullptr);
     EXPECT_EQ(*pool.get(howl), "howl");
 
@@ -34,14 +40,18 @@ TEST(SlotPoolTest, AGivenBackHandleReadsEmptyAndCannotFreeTheSlotsNextUse) {
 
 TEST(SlotPoolTest, HandlesThatNameNothingReadEmpty) {
     Pool pool;
-    const Handle taken = pool.acquire("den");
+    const Handle taken = take(pool, "den");
+    const Handle freed = take(pool, "old den");
+    pool.release(freed);
     for (Handle unknown : {Handle{}, Handle{taken.slot, 0}, Handle{taken.slot, taken.generation + 1},
-                           Handle{taken.slot + 1, taken.generation}, Handle{1000, 1}}) {
-        EXPECT_EQ(pool.get(unknown), nullptr);
+                           Handle{taken.slot, taken.generation + 2}, Handle{freed.slot, freed.generation + 1},
+                           Handle{2, 1}, Handle{1000, 1}}) {
+        EXPECT_EQ(pool.get(unknown), nullptr) << unknown.slot << "/" << unknown.generation;
         EXPECT_FALSE(pool.release(unknown));
     }
     EXPECT_FALSE(Handle{}.valid());
     EXPECT_EQ(pool.size(), 1u);
+    EXPECT_EQ(*pool.get(taken), "den");
 }
 
 TEST(SlotPoolTest, EveryReuseOfASlotIsANewGeneration) {
@@ -56,48 +66,45 @@ TEST(SlotPoolTest, EveryReuseOfASlotIsANewGeneration) {
         EXPECT_NE(uses[i].generation, 0u);
         for (std::size_t j = 0; j < i; ++j) EXPECT_NE(uses[i].generation, uses[j].generation);
     }
+    EXPECT_EQ(pool.slotCount(), 1u);
 }
 
-TEST(SlotPoolTest, GrowingKeepsEveryValueInPlaceAndReusesTheLatestFreedSlotFirst) {
-    Pool pool;  // four slots a chunk: ten slots take three chunks
+TEST(SlotPoolTest, GrowingKeepsEveryHandleAndReusesTheLatestFreedSlotFirst) {
+    Pool pool;
     std::vector<Handle> handles;
-    std::vector<const std::string*> places;
-    for (int i = 0; i < 10; ++i) {
-        handles.push_back(pool.acquire("wolf " + std::to_string(i)));
-        places.push_back(pool.get(handles.back()));
-    }
-    EXPECT_EQ(pool.size(), 10u);
-    EXPECT_EQ(pool.slotCount(), 10u);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 1000; ++i) handles.push_back(take(pool, "wolf " + std::to_string(i)));
+    EXPECT_EQ(pool.size(), 1000u);
+    EXPECT_EQ(pool.slotCount(), 1000u);
+    for (int i = 0; i < 1000; ++i) {
         EXPECT_EQ(handles[i].slot, std::uint32_t(i));
-        EXPECT_EQ(pool.get(handles[i]), places[i]);
-        EXPECT_EQ(*places[i], "wolf " + std::to_string(i));
+        ASSERT_NE(pool.get(handles[i]), nullptr);
+        EXPECT_EQ(*pool.get(handles[i]), "wolf " + std::to_string(i));
     }
 
     pool.release(handles[2]);
     pool.release(handles[7]);
     EXPECT_EQ(pool.acquire().slot, 7u);
     EXPECT_EQ(pool.acquire().slot, 2u);
-    EXPECT_EQ(pool.acquire().slot, 10u);  // no slot free: the pool grows
-    EXPECT_EQ(pool.slotCount(), 11u);
-    EXPECT_EQ(pool.size(), 11u);
+    EXPECT_EQ(pool.acquire().slot, 1000u);  // no slot free: the pool grows
+    EXPECT_EQ(pool.slotCount(), 1001u);
+    EXPECT_EQ(pool.size(), 1001u);
 }
 
 TEST(SlotPoolTest, AReusedSlotKeepsItsValueForTheNextUseToSetUp) {
     Pool pool;
-    const Handle first = pool.acquire("a long name that the string had to allocate for");
+    const Handle first = take(pool, "a long name that the string had to allocate for");
     const std::size_t capacity = pool.get(first)->capacity();
     pool.release(first);
-    const Handle second = pool.acquire("not used: the slot is not new");
+    const Handle second = pool.acquire();
     EXPECT_EQ(*pool.get(second), "a long name that the string had to allocate for");
     EXPECT_EQ(pool.get(second)->capacity(), capacity);
 }
 
 TEST(SlotPoolTest, ForEachTakenVisitsOnlyTakenSlots) {
     Pool pool;
-    const Handle a = pool.acquire("a");
-    pool.acquire("b");
-    pool.acquire("c");
+    const Handle a = take(pool, "a");
+    take(pool, "b");
+    take(pool, "c");
     pool.release(a);
     std::vector<std::string> seen;
     pool.forEachTaken([&](std::string& value) { seen.push_back(value); });
