@@ -282,7 +282,7 @@ template <class T>
 TypeBuilder<T> Registry::component(std::string name) {
     static_assert(std::is_base_of_v<Component, T>);
     TypeInfo& info = add(std::move(name), typeid(T));
-    info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    info.create = [] { return std::unique_ptr<Component>(makeComponent<T>()); };
     info.hostOf = [](Object& o) -> void* { return dynamic_cast<T*>(&o); };
     return TypeBuilder<T>(*this, info);
 }

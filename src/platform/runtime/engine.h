@@ -107,6 +107,9 @@ public:
     void activateComponent(Component& component);
     void deactivateComponent(Component& component, bool objectHidden);
     bool inFrame() const { return inFrame_; }
+    // Between frames: how many components the frame loop calls for that per-frame hook
+    // (Component::kUpdateHook, kFixedUpdateHook or kLateUpdateHook).
+    std::size_t frameListLength(std::uint8_t hook) const;
 
 private:
     friend class SceneManager;
@@ -120,7 +123,8 @@ private:
 
     void addToFrameLists(Component& component);
     void removeFromFrameLists(Component& component);
-    void runFrameList(HookList list);
+    template <HookList List>
+    void runFrameList();
     void compactFrameLists();
     void runStarts();
     void runFixedSteps();
