@@ -5,13 +5,12 @@
 #include "app/scenario/scenario_context.h"
 #include "app/scenario/script_error.h"
 
+#include "platform/content/bounded_file.h"
 #include "platform/content/content_error.h"
 #include "platform/log/journal.h"
 #include "platform/log/log.h"
 
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 namespace app {
 namespace {
@@ -101,16 +100,15 @@ Scenario Scenario::parse(std::string_view text, std::string name) {
 }
 
 Scenario Scenario::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string why;
+    const auto text = platform::readBoundedFile(path, kMaxScriptBytes, why);
+    if (!text) {
         Scenario scenario;
         scenario.name_ = path;
-        scenario.errors_.push_back({0, "the scenario file cannot be read"});
+        scenario.errors_.push_back({0, "the scenario file cannot be read: " + why});
         return scenario;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path);
+    return parse(*text, path);
 }
 
 void Scenario::printErrors(std::ostream& out) const {

@@ -1,5 +1,6 @@
 #include "platform/content/content.h"
 
+#include "platform/content/bounded_file.h"
 #include "platform/content/codec.h"
 #include "platform/content/json_text.h"
 #include "platform/content/registry.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace platform {
 namespace {
@@ -29,24 +29,7 @@ fs::path confinedFile(const std::string& root, const std::string& path) {
     if (ec) throw ContentError(path, "", "the file cannot be read");
     const auto [rootEnd, fileAt] = std::mismatch(base.begin(), base.end(), file.begin(), file.end());
     if (rootEnd != base.end()) throw ContentError(path, "", "the path leads out of the content folder");
-    const auto status = fs::status(file, ec);
-    if (ec || !fs::is_regular_file(status)) throw ContentError(path, "", "not a regular file");
     return file;
-}
-
-std::string readCapped(const fs::path& file, const std::string& path) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(path, "", "the file cannot be read");
-    std::string text;
-    char buffer[1 << 16];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > Content::kMaxFileBytes)
-            throw ContentError(path, "", "larger than the " + std::to_string(Content::kMaxFileBytes >> 20) +
-                                             " MiB a content file may hold");
-    }
-    if (in.bad()) throw ContentError(path, "", "the file cannot be read");
-    return text;
 }
 
 void requireOnlyKeys(const nlohmann::json& file, const std::string& path, std::initializer_list<std::string_view> known) {
@@ -69,9 +52,11 @@ void Content::setRoot(std::string root) {
 std::string Content::fullPath(const std::string& path) const { return root_ + "/" + path; }
 
 nlohmann::json Content::readJson(const std::string& path) const {
-    const std::string text = readCapped(confinedFile(root_, path), path);
+    std::string why;
+    const auto text = readBoundedFile(confinedFile(root_, path), kMaxFileBytes, why);
+    if (!text) throw ContentError(path, "", "the file cannot be read: " + why);
     JsonTextError error;
-    auto value = parseJsonText(text, error);
+    auto value = parseJsonText(*text, error);
     if (!value)
         throw ContentError(path, "", error.message + (error.byte ? " (byte " + std::to_string(error.byte) + ")" : ""));
     return std::move(*value);

@@ -102,6 +102,15 @@ TEST_F(RunnerTest, UnreadableScenarioIsAUsageError) {
     EXPECT_THAT(run.err, HasSubstr(path + ": error: the scenario file cannot be read"));
 }
 
+TEST_F(RunnerTest, AFolderOrADeviceAsScenarioIsAUsageError) {
+    for (const std::string path : {folder.file(""), std::string("/dev/zero")}) {
+        const ProgramRun run = runMoonfang({"--headless", "--scenario", path});
+        EXPECT_EQ(run.exitCode, app::kExitUsage) << path;
+        EXPECT_THAT(run.err, HasSubstr(path + ": error: the scenario file cannot be read: not a regular file"));
+        EXPECT_THAT(run.out, testing::Not(HasSubstr("passed")));
+    }
+}
+
 struct CommandLineCase {
     std::vector<std::string> args;
     std::string error;

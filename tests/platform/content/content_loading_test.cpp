@@ -309,7 +309,7 @@ TEST_F(ContentLoadingTest, PathsStayInsideTheContentFolder) {
         {"zero.json", "leads out of the content folder"},
         {".", "not a regular file"},
         {"", "an empty content path"},
-        {"huge.json", "larger than the 8 MiB a content file may hold"},
+        {"huge.json", "larger than the 8 MiB it may hold"},
         {"missing.json", "cannot be read"},
     };
     for (const Case& c : cases) {
