@@ -222,6 +222,7 @@ void SceneManager::unload(Scene& scene) {
 
 void SceneManager::fail(Job& job, const std::string& message) {
     log::error("cannot {} scene: {}", job.kind == Job::Kind::Load ? "load the" : "unload the", message);
+    if (job.kind == Job::Kind::Load) ++failedLoads_;
     job.operation->failed_ = true;
     job.operation->done_ = true;
 }
