@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -311,6 +313,46 @@ TEST_F(SqliteStoreTest, APlaceThatCannotHoldAFileGivesAStoreInMemory) {
     EXPECT_TRUE(store->setInt("currentLevel", 2));
     EXPECT_EQ(store->getInt("currentLevel"), 2);
     EXPECT_FALSE(std::filesystem::exists(folder.file("no such folder")));
+}
+
+// Runs check in a child process that may not write to path (root may write anywhere, so
+// the child gives that up first); the child's exit code is the number of failed checks.
+int inProcessThatCannotWrite(const std::string& path, const std::function<int()>& check) {
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    std::filesystem::permissions(std::filesystem::path(path).parent_path(), std::filesystem::perms::owner_all |
+                                     std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                     std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(100);
+        _exit(check());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+}
+
+TEST_F(SqliteStoreTest, AReadOnlyFileGivesAStoreInMemoryThatStartsFromIt) {
+    {
+        auto store = Store::open(path);
+        ASSERT_TRUE(store->setInt("currentLevel", 4));
+    }
+    const std::string before = readBytes(path);
+    const int failed = inProcessThatCannotWrite(path, [&] {
+        auto store = Store::open(path);
+        int failures = 0;
+        failures += !store || store->path() != ":memory:";
+        failures += store && store->getInt("currentLevel") != 4;
+        failures += store && !store->setInt("currentLevel", 5);
+        failures += store && store->getInt("currentLevel") != 5;
+        failures += !Log::contains("is read-only; this run starts from what it holds and keeps its progress in memory only");
+        return failures;
+    });
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(readBytes(path), before) << "the read-only file is left as it was";
+    EXPECT_FALSE(std::filesystem::exists(path + ".corrupt-")) << "and not set aside";
 }
 
 TEST_F(SqliteStoreTest, InMemoryStoresAreSeparate) {
