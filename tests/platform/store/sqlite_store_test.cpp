@@ -315,32 +315,13 @@ TEST_F(SqliteStoreTest, APlaceThatCannotHoldAFileGivesAStoreInMemory) {
     EXPECT_FALSE(std::filesystem::exists(folder.file("no such folder")));
 }
 
-// Runs check in a child process that may not write to path (root may write anywhere, so
-// the child gives that up first); the child's exit code is the number of failed checks.
-int inProcessThatCannotWrite(const std::string& path, const std::function<int()>& check) {
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
-                                           std::filesystem::perms::others_read);
-    std::filesystem::permissions(std::filesystem::path(path).parent_path(), std::filesystem::perms::owner_all |
-                                     std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
-                                     std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (geteuid() == 0 && setuid(65534) != 0) _exit(100);
-        _exit(check());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
-}
-
 TEST_F(SqliteStoreTest, AReadOnlyFileGivesAStoreInMemoryThatStartsFromIt) {
     {
         auto store = Store::open(path);
         ASSERT_TRUE(store->setInt("currentLevel", 4));
     }
     const std::string before = readBytes(path);
-    const int failed = inProcessThatCannotWrite(path, [&] {
+    const int failed = testing::inProcessThatCannotWrite(path, [&] {
         auto store = Store::open(path);
         int failures = 0;
         failures += !store || store->path() != ":memory:";
