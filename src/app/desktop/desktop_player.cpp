@@ -62,7 +62,10 @@ std::optional<int> runDesktopPlayer(const ProgramOptions& options, std::ostream&
     platform::Screen::setSize(drawable.x, drawable.y);
 
     platform::Random::global().reseed(options.seed ? *options.seed : platform::Random::systemSeed());
+    // The player's log goes beside the store: moonfang.log in the data folder.
     const std::string storePath = options.store ? *options.store : platform::Store::defaultPath();
+    const std::string logPath = (std::filesystem::path(storePath).parent_path() / "moonfang.log").string();
+    if (!platform::Log::echoToFile(logPath)) err << "moonfang: no log file at " << logPath << '\n';
     auto store = platform::Store::open(storePath);
     if (!store) {
         err << "moonfang: cannot open the store at " << storePath << '\n';
