@@ -1,6 +1,5 @@
 #include "app/desktop/desktop_player.h"
 
-#include "app/audio_output.h"
 #include "app/desktop/advert_overlay.h"
 #include "app/desktop/focus_pause.h"
 #include "app/desktop/frame_times.h"
@@ -73,7 +72,7 @@ std::optional<int> runDesktopPlayer(const ProgramOptions& options, std::ostream&
     }
     platform::Store::setCurrent(store.get());
 
-    installAudioOutput(options.audioGiven ? options.audio : platform::AudioBackend::OpenAl, err);
+    platform::AudioDevice::install(platform::makeAudioDevice(options.audioGiven ? options.audio : platform::AudioBackend::OpenAl));
     // A person at the desktop gets the outside pages opened in their browser.
     platform::installUrlOpener(std::make_unique<platform::SystemUrlOpener>());
     FrameTimes frameTimes;
@@ -84,7 +83,7 @@ std::optional<int> runDesktopPlayer(const ProgramOptions& options, std::ostream&
         platform::AudioListener::followMainCamera(engine);
         engine.content().setRoot(contentRoot);
         if (!engine.scenes().readBuildList()) {
-            err << "moonfang: the build list cannot be read (see the log)\n";
+            err << "moonfang: the build list cannot be read (see the log, " << logPath << ")\n";
             exitCode = kExitUsage;
         } else {
             platform::GraphicsDevice& device = *platform::GraphicsDevice::current();
@@ -93,7 +92,7 @@ std::optional<int> runDesktopPlayer(const ProgramOptions& options, std::ostream&
             });
             if (options.scene) {
                 if (!engine.scenes().loadSceneNow(contentPathOf(*options.scene, engine.content().root()))) {
-                    err << "moonfang: the scene " << *options.scene << " cannot be opened (see the log)\n";
+                    err << "moonfang: the scene " << *options.scene << " cannot be opened (see the log, " << logPath << ")\n";
                     exitCode = kExitUsage;
                 }
             } else {

@@ -1,6 +1,5 @@
 #include "app/runner/runner.h"
 
-#include "app/audio_output.h"
 #include "app/desktop/desktop_player.h"
 #include "app/desktop/frame_times.h"
 #include "app/desktop/watched_window.h"
@@ -77,7 +76,7 @@ std::string lastLoggedError() {
     const auto lines = platform::Log::lines();
     for (auto it = lines.rbegin(); it != lines.rend(); ++it)
         if (it->level == platform::LogLevel::Error) return it->text;
-    return "see the log";
+    return "the warnings above say more";
 }
 
 int runHeadless(const ProgramOptions& options, const std::string& scenarioPath, bool echo, std::ostream& out,
@@ -149,7 +148,8 @@ int runHeadless(const ProgramOptions& options, const std::string& scenarioPath, 
     // The audio device is picked once, before the engine starts; without one that opens,
     // the run goes on silent.
     const bool audible = options.audio == platform::AudioBackend::OpenAl || (options.watch && !options.audioGiven);
-    installAudioOutput(audible ? platform::AudioBackend::OpenAl : platform::AudioBackend::Simulated, err);
+    platform::AudioDevice::install(
+        platform::makeAudioDevice(audible ? platform::AudioBackend::OpenAl : platform::AudioBackend::Simulated));
     FrameTimes frameTimes;
     {
         platform::Engine engine(std::make_unique<platform::FixedStepClock>(options.frameSeconds));
