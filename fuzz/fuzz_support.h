@@ -1,8 +1,6 @@
 #pragma once
-// What the fuzz targets share: the game's registry on a headless engine over the shipped
-// content.
-
-#include "app/game_registry.h"
+// What the fuzz targets share: a headless engine with the engine layer's component types,
+// over the shipped content.
 
 #include "platform/content/content.h"
 #include "platform/content/registry.h"
@@ -12,10 +10,7 @@
 namespace fuzzing {
 
 struct FuzzEngine {
-    FuzzEngine() {
-        app::registerGameComponents(engine.registry());
-        engine.content().setRoot(MOONFANG_FUZZ_CONTENT_DIR);
-    }
+    FuzzEngine() { engine.content().setRoot(MOONFANG_FUZZ_CONTENT_DIR); }
     platform::Engine engine;
 };
 

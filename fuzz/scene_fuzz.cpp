@@ -1,5 +1,6 @@
-// The content codec and the object builder: a scene file as it could come from a modder,
-// read, built into objects (never woken) and thrown away. Only ContentError may come out.
+// The content codec and the object builder: a scene or template file as a modder could
+// write it, read, built into objects (never woken) and thrown away, over the engine's own
+// component types and the shipped templates and assets. Only ContentError may come out.
 
 #include "fuzz_support.h"
 

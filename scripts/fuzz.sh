@@ -3,7 +3,8 @@
 #   scripts/fuzz.sh               every target for a fixed number of runs (FUZZ_RUNS, 20000)
 #   scripts/fuzz.sh --time 40     every target for 40 seconds (what CI does)
 #   scripts/fuzz.sh NAME...       only these targets (e.g. scene_fuzz)
-# Each target starts from its seeds in fuzz/corpus/<name>/ and from the shipped content
+# Each target starts from its seeds in fuzz/corpus/<name>/ (the target's name with or
+# without "_fuzz") and from the shipped content
 # that is its kind of input; what it learns goes to a scratch folder, not into the repository.
 # Any crash, hang, leak or sanitizer report fails the script; the input that did it is
 # kept under build-fuzz/findings/.
@@ -43,7 +44,7 @@ for target in "${targets[@]}"; do
   name="${target%_fuzz}"
   scratch="$(mktemp -d)"
   corpora=("$scratch")
-  [ -d "$root/fuzz/corpus/$name" ] && corpora+=("$root/fuzz/corpus/$name")
+  for seeds in "$root/fuzz/corpus/$name" "$root/fuzz/corpus/$target"; do [ -d "$seeds" ] && corpora+=("$seeds"); done
   for seeds in $(seeds_for "$target"); do [ -d "$seeds" ] && corpora+=("$seeds"); done
   echo "== $target"
   if "$dir/fuzz/$target" "${limit[@]}" -max_len=65536 -timeout=30 -rss_limit_mb=2048 \
