@@ -1,5 +1,6 @@
 #include "prey/prey_behaviour.h"
 
+#include "platform/anim/animator.h"
 #include "platform/content/registry.h"
 #include "platform/log/log.h"
 #include "platform/physics/physics_world.h"
@@ -23,6 +24,24 @@ glm::vec3 flatDirection(glm::vec3 from, glm::vec3 to) {
 }
 
 }  // namespace
+
+// What the animal's animator plays in each state: the first of these states it has.
+struct Looks {
+    std::string_view first, second;
+};
+constexpr Looks kLooks[] = {
+    {"Eat", "Idle"},             // Graze
+    {"Walk", "Idle"},            // Wander
+    {"Run", "Walk"},             // Flee
+    {"GroundTakeOff", "Fly"},    // TakeFlight
+    {"Run", "Walk"},             // Circle
+    {"Run", "Walk"},             // Charge
+    {"Attack", "Idle"},          // Attack
+    {"Idle", ""},                // Lurk
+    {"Attack", "Run"},           // Lunge
+    {"Walk", "Idle"},            // Return
+    {"", ""},                    // Dead: its Health plays the death state
+};
 
 std::string_view PreyBehaviour::stateName(State state) {
     static constexpr std::string_view names[] = {"Graze", "Wander", "Flee",  "TakeFlight", "Circle", "Charge",
@@ -48,15 +67,15 @@ void PreyBehaviour::start() {
     agent_ = gameObject().getComponent<platform::NavMeshAgent>();
     if (walks && !agent_) platform::log::error("{}: it has no NavMeshAgent; it stays where it is", owner);
 
-    if (platform::GameObject* w = wolf.get()) {
-        wolfHealth_ = w->getComponent<Health>();
-        wolfController_ = w->getComponent<platform::AnimalController>();
+    if (platform::AnimalController* w = wolf.get()) {
+        wolfHealth_ = w->gameObject().getComponent<Health>();
     } else {
         platform::log::error("{}: wolf is not set; it never notices the wolf", owner);
     }
     if (tuned_.behaviour == "ambush" && !water)
         platform::log::error("{}: water is not set; it lies in wait but never lunges", owner);
 
+    animator_ = gameObject().getComponent<platform::Animator>();
     lair_ = transform().position();
     circleAngle_ = platform::Random::global().range(0.0f, 6.2831853f);
     ready_ = true;
@@ -66,6 +85,11 @@ void PreyBehaviour::start() {
 void PreyBehaviour::enter(State next) {
     state_ = next;
     inState_ = 0;
+    if (platform::Animator* animator = animator_.get(); animator) {
+        const Looks& looks = kLooks[next];
+        if (!looks.first.empty() && animator->hasState(looks.first)) animator->play(looks.first);
+        else if (!looks.second.empty() && animator->hasState(looks.second)) animator->play(looks.second);
+    }
     sinceSteer_ = 1e9;  // steer at once
     platform::NavMeshAgent* agent = agent_.get();
     switch (next) {
@@ -208,11 +232,10 @@ void PreyBehaviour::react() {
 }
 
 bool PreyBehaviour::noticesWolf() const {
-    const platform::GameObject* w = wolf.get();
-    if (w == nullptr || !w->activeInHierarchy()) return false;
+    const platform::AnimalController* w = wolf.get();
+    if (w == nullptr || !w->gameObject().activeInHierarchy()) return false;
     if (const Health* h = wolfHealth_.get(); h && h->dead()) return false;
-    const platform::AnimalController* controller = wolfController_.get();
-    const bool sneaking = controller && controller->stance() == platform::AnimalController::Sneak;
+    const bool sneaking = w->stance() == platform::AnimalController::Sneak;
     const float reach = sneaking ? tuned_.sneakNoticeDistance : tuned_.noticeDistance;
     const float distance = wolfDistance();
     return distance <= reach && inSight(transform().position() + kEye, wolfPosition() + kEye);
@@ -263,7 +286,7 @@ void PreyBehaviour::bite() {
 }
 
 glm::vec3 PreyBehaviour::wolfPosition() const {
-    const platform::GameObject* w = wolf.get();
+    const platform::AnimalController* w = wolf.get();
     return w ? w->transform().position() : transform().position();
 }
 

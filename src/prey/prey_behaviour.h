@@ -27,8 +27,9 @@
 #include <string_view>
 
 namespace platform {
+class Animator;
 class Registry;
-}
+}  // namespace platform
 
 namespace game {
 
@@ -37,8 +38,8 @@ public:
     enum State : int { Graze, Wander, Flee, TakeFlight, Circle, Charge, Attack, Lurk, Lunge, Return, Dead };
 
     std::shared_ptr<PreyTuning> tuning;
-    // The player's wolf, whom the animal notices, flees or fights.
-    platform::Ref<platform::GameObject> wolf;
+    // The player's wolf (its controller), whom the animal notices, flees or fights.
+    platform::Ref<platform::AnimalController> wolf;
     // Where an ambusher lies in wait, and how far round its middle the water reaches.
     platform::Ref<platform::GameObject> water;
     float waterRadius = 5;
@@ -85,8 +86,8 @@ private:
     glm::vec3 lair_{0};
     platform::Ref<platform::NavMeshAgent> agent_;  // on the same object, found at start
     platform::Ref<Health> health_;
+    platform::Ref<platform::Animator> animator_;
     platform::Ref<Health> wolfHealth_;
-    platform::Ref<platform::AnimalController> wolfController_;
     bool ready_ = false;
 };
 
