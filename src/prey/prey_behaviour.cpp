@@ -277,7 +277,8 @@ void PreyBehaviour::walkTo(glm::vec3 target, float speed) {
     platform::NavMeshAgent* agent = agent_.get();
     if (agent == nullptr) return;
     if (agent->speed != speed) agent->setSpeed(speed);
-    agent->setDestination(target);
+    // An animal that cannot get onto the mesh (its agent said why) stays where it stands.
+    if (!agent->setDestination(target) && !agent->onMesh()) agent_ = nullptr;
 }
 
 void PreyBehaviour::bite() {

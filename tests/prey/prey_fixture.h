@@ -41,8 +41,11 @@ protected:
     {{"type": "NavMeshAgent"}},
     {{"type": "Animator", "fields": {{"states": ["Idle", "Death"]}}}},
     {{"type": "Health", "fields": {{"onDeath": [{{"call": "@*AnimalKillManager.{3}"}}]}}}},
-    {{"type": "PreyBehaviour", "fields": {{"wolf": "@/Arena/Wolf:AnimalController", "tuning": {4}{5}}}}}]}})",
-                                   p.name, p.x, p.z, p.died, p.tuning, p.extra);
+    {{"type": "PreyBehaviour", "fields": {{"tuning": {4}{5}}}}}]}})",
+                                   p.name, p.x, p.z, p.died, p.tuning,
+                                   p.extra.find("\"wolf\"") == std::string::npos
+                                       ? R"(, "wolf": "@/Arena/Wolf:AnimalController")" + p.extra
+                                       : p.extra);
         writeContent("templates/level1.json", fmt::format(R"({{"object": {{"name": "Arena", "components": [{{"type": "NavMeshSurface"}}], "children": [
   {{"name": "Ground", "transform": {{"position": [0, -0.5, 0]}}, "components": [{{"type": "Collider", "fields": {{"shape": "box", "size": [40, 1, 40]}}}}]}},
   {{"name": "Kills", "components": [{{"type": "AnimalKillManager"}}]}},
