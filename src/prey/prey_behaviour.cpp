@@ -193,7 +193,7 @@ void PreyBehaviour::charge(double) {
 }
 
 void PreyBehaviour::lurk() {
-    if (shaken()) return enter(Flee);
+    // Hurt or not, an ambusher keeps to its water.
     if (sinceBite_ < tuned_.attackInterval || !inWater() || !wolf) return;
     if (wolfDistance() <= tuned_.lungeDistance && noticesWolf()) enter(Lunge);
 }
@@ -228,6 +228,7 @@ void PreyBehaviour::react() {
     const std::string& kind = tuned_.behaviour;
     if (kind == "fly") enter(TakeFlight);
     else if (kind == "fight") enter(tuned_.circleRadius > 0 ? Circle : Charge);
+    else if (kind == "ambush") enter(Lurk);
     else enter(Flee);
 }
 

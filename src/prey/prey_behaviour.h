@@ -8,9 +8,9 @@
 //   fly     Graze/Wander -> TakeFlight (rises away) -> gone
 //   fight   Graze/Wander -> Circle (round the wolf, when it circles) -> Charge -> Attack
 //           -> Circle or Charge again; Flee when its courage runs out; Graze once far
-//   ambush  Lurk (in water) -> Lunge (only from water) -> Attack -> Return -> Lurk
+//   ambush  Lurk (in water) -> Lunge (only from water), biting on reach -> Return -> Lurk
 //
-// and Dead, for good, when its Health reaches zero.
+// and Dead, for good, when its Health reaches zero. Its Health's most is the tuning's.
 
 #include "platform/object/component.h"
 #include "platform/object/game_object.h"

@@ -2,20 +2,17 @@
 // a sound tuning and, killed, raises its own handler of the kill manager once and pays 10
 // (the duck, which no kill counts, pays nothing).
 
-#include "app/game_registry.h"
 #include "core/util.h"
 #include "level/animal_kill_manager.h"
 #include "level/game_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/content/template.h"
-#include "platform/store/store.h"
 #include "prey/health.h"
 #include "prey/prey_behaviour.h"
-#include "support/engine_fixture.h"
+#include "support/real_gameplay_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace game {
@@ -26,22 +23,7 @@ struct Species {
     int AnimalKillManager::*counter;  // null: no kill is counted
 };
 
-class PreyContentTest : public testing_support::EngineTest, public testing::WithParamInterface<Species> {
-protected:
-    void SetUp() override {
-        store = platform::Store::open(":memory:");
-        platform::Store::setCurrent(store.get());
-        app::registerGameComponents(engine.registry());
-        engine.content().setRoot(MOONFANG_TEST_CONTENT_DIR);
-        ASSERT_TRUE(engine.scenes().readBuildList());
-        Util::currentLevel = 0;
-        engine.scenes().loadScene(2);
-        engine.tick();
-    }
-    void TearDown() override { platform::Store::setCurrent(nullptr); }
-
-    std::unique_ptr<platform::Store> store;
-};
+class PreyContentTest : public testing_support::RealGameplayTest, public testing::WithParamInterface<Species> {};
 
 TEST_P(PreyContentTest, ASpeciesTemplateLivesByItsTuningAndItsKillPaysOnce) {
     const Species& s = GetParam();
