@@ -6,6 +6,7 @@
 #include "level/register_components.h"
 #include "missions/register_components.h"
 #include "platform/content/registry.h"
+#include "prey/register_components.h"
 #include "promo/register_components.h"
 #include "shop/register_components.h"
 #include "world/register_components.h"
@@ -22,6 +23,7 @@ void registerGameComponents(platform::Registry& registry) {
     game::promo::registerComponents(registry);
     game::shop::registerComponents(registry);
     game::frontend::registerComponents(registry);
+    game::prey::registerComponents(registry);
 }
 
 }  // namespace app

@@ -9,7 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/store/store.h"
 #include "platform/ui/button.h"
-#include "support/engine_fixture.h"
+#include "support/real_gameplay_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +19,12 @@
 namespace game {
 namespace {
 
-class LevelOneContentTest : public testing_support::EngineTest {
+class LevelOneContentTest : public testing_support::RealGameplayTest {
 protected:
     void SetUp() override {
-        store = platform::Store::open(":memory:");
-        platform::Store::setCurrent(store.get());
-        app::registerGameComponents(engine.registry());
-        engine.content().setRoot(MOONFANG_TEST_CONTENT_DIR);
-        ASSERT_TRUE(engine.scenes().readBuildList());
-        Util::currentLevel = 0;
-        engine.scenes().loadScene(2);
-        engine.tick();
+        RealGameplayTest::SetUp();
         ASSERT_NE(WolfLevel_1::Instance.get(), nullptr);
     }
-    void TearDown() override { platform::Store::setCurrent(nullptr); }
 
     platform::GameObject& at(const std::string& path) const {
         platform::Transform* found = engine.find("Level1Content")->transform().find(path);
@@ -50,8 +42,6 @@ protected:
                               platform::ContactPhase::Begin);
     }
     GameManager& game() const { return *GameManager::Instance; }
-
-    std::unique_ptr<platform::Store> store;
 };
 
 class LevelOneChoiceTest : public LevelOneContentTest, public ::testing::WithParamInterface<const char*> {};

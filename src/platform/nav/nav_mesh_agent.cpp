@@ -11,14 +11,17 @@
 namespace platform {
 
 NavMeshAgent::~NavMeshAgent() { leave(); }
-void NavMeshAgent::onEnable() { join(); }
+// A level's mesh is built a frame after its animals wake, so an agent enabled before it
+// joins when it is first sent somewhere.
+void NavMeshAgent::onEnable() { join(false); }
 void NavMeshAgent::onDisable() { leave(); }
 void NavMeshAgent::onDestroy() { leave(); }
 
-bool NavMeshAgent::join() {
+bool NavMeshAgent::join(bool reportNoMesh) {
     if (slot_ >= 0) return true;
     NavMeshSurface* surface = NavMeshSurface::active(engine());
     if (!surface) {
+        if (!reportNoMesh) return false;
         if (!warnedNoMesh_) log::error("NavMeshAgent on {}: the level has no navigation mesh to walk on", gameObject().name());
         warnedNoMesh_ = true;
         return false;

@@ -2,7 +2,8 @@
 // NavMeshAgent: an animal that walks the level's navigation mesh to a destination,
 // steering round the other agents and keeping to the mesh; its object is moved to where it
 // walks and turned the way it goes. It joins the mesh when enabled (placed on the nearest
-// point of it) and leaves it when disabled.
+// point of it), or when first sent somewhere if the mesh was not built yet, and leaves it
+// when disabled.
 
 #include "platform/object/component.h"
 #include "platform/object/ref.h"
@@ -43,7 +44,7 @@ public:
     static void registerType(Registry& registry);
 
 private:
-    bool join();
+    bool join(bool reportNoMesh = true);
     void leave();
 
     // Not a Ref: the surface clears it (leftMesh) before it goes, even when both are being
