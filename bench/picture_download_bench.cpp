@@ -7,13 +7,10 @@
 #include "platform/media/gif_decoder.h"
 #include "platform/net/web_request.h"
 #include "platform/runtime/engine.h"
+#include "support/raw_server.h"
 
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -21,33 +18,12 @@
 
 namespace {
 
-// A loopback port that takes connections and never answers.
-class SilentPort {
-public:
-    SilentPort() {
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        ::listen(socket_, 16);
-    }
-    ~SilentPort() { ::close(socket_); }
-    std::string url(int n) const { return "http://127.0.0.1:" + std::to_string(port_) + "/" + std::to_string(n) + ".png"; }
-
-private:
-    int socket_ = -1;
-    int port_ = 0;
-};
-
 void BM_FrameWithPicturesInFlight(benchmark::State& state) {
     platform::Engine engine;
-    SilentPort silent;
+    // A loopback port that takes connections and never answers.
+    const testing_support::RawServer silent(testing_support::RawServer::Behaviour::NeverAnswers);
     std::vector<std::optional<platform::WebRequest>> pictures;
-    for (int i = 0; i < 8; ++i) pictures.emplace_back(platform::WebRequest::getTexture(silent.url(i)));
+    for (int i = 0; i < 8; ++i) pictures.emplace_back(platform::WebRequest::getTexture(silent.url("/" + std::to_string(i) + ".png")));
     engine.runFrames(10);  // the connections are made
     for (auto _ : state) engine.tick();
     benchmark::DoNotOptimize(pictures.front()->isDone());
