@@ -27,6 +27,9 @@
 namespace platform {
 
 class Registry;
+namespace anim {
+void registerTypes(Registry& registry);
+}
 
 class PoseRig : public Component {
 public:
@@ -49,7 +52,7 @@ public:
     void lateUpdate() override;
 
 private:
-    friend class Registry;
+    friend void anim::registerTypes(Registry& registry);
     enum class Role { Body, Head, Tail, FrontLegs, BackLegs, Wing };
     struct Part {
         Ref<GameObject> object;

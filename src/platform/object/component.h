@@ -4,7 +4,7 @@
 // it is shown and hidden, start once before the first update, then the per-frame hooks.
 
 #include "platform/object/ref.h"
-#include "platform/runtime/routine.h"
+#include "platform/object/routine.h"
 
 #include <array>
 #include <cstdint>
@@ -20,6 +20,7 @@ class Engine;
 class GameObject;
 class Transform;
 struct TypeInfo;
+class World;
 
 class Component : public Object {
 public:
@@ -27,6 +28,8 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
+    World& world() const;
+    // The engine that runs this component (the runtime defines it; it is the world).
     Engine& engine() const;
     const std::string& name() const;
 

@@ -1,7 +1,7 @@
 #include "platform/render/graphics_device.h"
 
 #include "platform/log/log.h"
-#include "platform/render/screen.h"
+#include "platform/ui/screen.h"
 
 namespace platform {
 namespace {

@@ -9,7 +9,7 @@
 // corners; "circle" draws the ellipse inside it; "ring" its outline. An image with a
 // picture of its own draws that picture, tinted by its colour.
 
-#include "platform/render/widget_order.h"
+#include "platform/ui/widget_order.h"
 #include "platform/ui/rect.h"
 
 #include <glm/glm.hpp>

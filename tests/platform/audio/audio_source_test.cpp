@@ -17,7 +17,6 @@ protected:
         auto simulated = std::make_unique<SimulatedAudioDevice>();
         device = simulated.get();
         AudioDevice::install(std::move(simulated));
-        AudioSource::registerType(engine.registry());
         writeContent("sounds/beep.json", R"({"variants": [
             {"length": 0.5, "layers": [{"wave": "sine", "freq": 880}]},
             {"length": 2.0, "layers": [{"wave": "square", "freq": 220}]}]})");

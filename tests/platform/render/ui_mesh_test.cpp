@@ -6,9 +6,9 @@
 
 #include "platform/input/joystick.h"
 #include "platform/render/font.h"
-#include "platform/render/screen.h"
+#include "platform/ui/screen.h"
 #include "platform/render/ui_mesh.h"
-#include "platform/render/widget_order.h"
+#include "platform/ui/widget_order.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

@@ -4,6 +4,7 @@
 #include "support/engine_fixture.h"
 
 #include "platform/content/registry.h"
+#include "platform/physics/collider.h"
 
 #include <gmock/gmock.h>
 
@@ -214,13 +215,13 @@ TEST_F(LifecycleTest, ContactsReachBothObjectsEvenDisabledComponents) {
     auto& body = wolf.addComponent<platform::Collider>();
     auto& wolfToucher = wolf.addComponent<Toucher>();
 
-    engine.deliverContact(trigger, body, platform::ContactPhase::Begin);
-    engine.deliverContact(trigger, body, platform::ContactPhase::End);
+    platform::deliverContact(trigger, body, platform::ContactPhase::Begin);
+    platform::deliverContact(trigger, body, platform::ContactPhase::End);
     EXPECT_THAT(gateToucher.seen, ElementsAre("begin Wolf", "end Wolf"));
     EXPECT_THAT(wolfToucher.seen, ElementsAre("begin Gate", "end Gate"));
 
     gate.setActive(false);
-    engine.deliverContact(trigger, body, platform::ContactPhase::Begin);
+    platform::deliverContact(trigger, body, platform::ContactPhase::Begin);
     EXPECT_EQ(gateToucher.seen.size(), 2u);
 }
 
