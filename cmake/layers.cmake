@@ -16,8 +16,14 @@
 # so the order of definition is an order of the graph and a cycle cannot be written down.
 # Adding a folder to the engine or the game is one call (or one more FOLDERS entry).
 
+include_guard(GLOBAL)
+
 # The layers from the bottom up: the engine's, then the game's, then the programs.
 set(MOONFANG_LAYERS base runtime facilities scene engine game app)
+
+# Every module as "name layer dependency;...", one a line, for scripts/architecture-graph.sh.
+set(MOONFANG_MODULE_LIST ${CMAKE_BINARY_DIR}/modules.txt)
+file(WRITE ${MOONFANG_MODULE_LIST} "")
 
 function(moonfang_module name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "LAYER;ROOT;PREFIX" "FOLDERS;DEPENDS")
@@ -72,4 +78,5 @@ function(moonfang_module name)
     target_link_libraries(${name} INTERFACE ${arg_DEPENDS})
   endif()
   set_target_properties(${name} PROPERTIES MOONFANG_LAYER ${arg_LAYER})
+  file(APPEND ${MOONFANG_MODULE_LIST} "${name} ${arg_LAYER} ${arg_DEPENDS}\n")
 endfunction()

@@ -3,6 +3,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/simulated_audio_device.h"
+#include "platform/base/run_service.h"
 #include "platform/render/camera.h"
 #include "support/engine_fixture.h"
 
@@ -14,14 +15,10 @@ namespace {
 class AudioSourceTest : public testing_support::EngineTest {
 protected:
     AudioSourceTest() {
-        auto simulated = std::make_unique<SimulatedAudioDevice>();
-        device = simulated.get();
-        AudioDevice::install(std::move(simulated));
         writeContent("sounds/beep.json", R"({"variants": [
             {"length": 0.5, "layers": [{"wave": "sine", "freq": 880}]},
             {"length": 2.0, "layers": [{"wave": "square", "freq": 220}]}]})");
     }
-    ~AudioSourceTest() override { AudioDevice::install(nullptr); }
 
     Scene* load(const std::string& sourceFields) {
         writeContent("scenes/farm.json", R"({"objects": [{"name": "Radio", "components": [
@@ -29,7 +26,9 @@ protected:
         return engine.scenes().loadSceneNow("scenes/farm.json");
     }
 
-    SimulatedAudioDevice* device = nullptr;
+    // This test's device, put back to what was there when the test ends.
+    ServiceOverride<AudioDevice> deviceOverride{std::make_unique<SimulatedAudioDevice>()};
+    SimulatedAudioDevice* device = static_cast<SimulatedAudioDevice*>(deviceOverride.get());
 };
 
 TEST_F(AudioSourceTest, ASceneNamesItsClipByRecipeAndVariantAndPlaysOnAwake) {

@@ -247,6 +247,26 @@ TEST_F(LifecycleTest, WorkPostedFromAnotherThreadRunsOnTheNextFrame) {
     EXPECT_EQ(ran, 1);
 }
 
+TEST_F(LifecycleTest, FramePhasesRunInTheirOrderAmongTheComponentHooks) {
+    using platform::FramePhase;
+    // Registered out of order: the frame, not the registration, decides when each runs.
+    const std::pair<FramePhase, const char*> phases[] = {
+        {FramePhase::Render, "render"},          {FramePhase::LateUpdate, "late-update phase"},
+        {FramePhase::Tweens, "tweens"},          {FramePhase::BeforeRender, "before-render"},
+        {FramePhase::AfterUpdate, "after-update"}, {FramePhase::FixedStep, "fixed step"}};
+    for (auto [phase, name] : phases) engine.addPhaseHook(phase, [name] { calls.push_back(name); });
+    recorder(engine.createObject("Wolf"), "wolf");
+    engine.setFixedDeltaTime(1.0 / 60);
+    engine.tick();
+    EXPECT_THAT(calls, ElementsAre("wake wolf", "enable wolf", "fixed step", "start wolf", "update wolf",
+                                   "after-update", "tweens", "late wolf", "late-update phase", "before-render",
+                                   "render"));
+
+    calls.clear();
+    engine.tickPaused();  // a paused frame still draws, and lays out what it draws
+    EXPECT_THAT(calls, ElementsAre("before-render", "render"));
+}
+
 TEST_F(LifecycleTest, APhaseHookMayAddAndRemoveHooksWhileItRuns) {
     std::vector<std::string> ran;
     int self = 0;
