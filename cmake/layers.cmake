@@ -80,3 +80,13 @@ function(moonfang_module name)
   set_target_properties(${name} PROPERTIES MOONFANG_LAYER ${arg_LAYER})
   file(APPEND ${MOONFANG_MODULE_LIST} "${name} ${arg_LAYER} ${arg_DEPENDS}\n")
 endfunction()
+
+# moonfang_module_group(<name> LAYER <layer> DEPENDS <module>...): one name for several
+# modules (the whole engine layer, the whole game), linked by what builds on all of them.
+function(moonfang_module_group name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LAYER" "DEPENDS")
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE ${arg_DEPENDS})
+  set_target_properties(${name} PROPERTIES MOONFANG_LAYER ${arg_LAYER})
+  file(APPEND ${MOONFANG_MODULE_LIST} "${name} ${arg_LAYER} ${arg_DEPENDS}\n")
+endfunction()
