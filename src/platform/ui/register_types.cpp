@@ -1,6 +1,7 @@
 #include "platform/ui/register_types.h"
 
 #include "platform/content/registry.h"
+#include "platform/ui/animated_picture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -52,6 +53,8 @@ void registerTypes(Registry& registry) {
         .field("isOn", &Toggle::isOn_)
         .field("onValueChanged", &Toggle::onValueChanged)
         .op("setIsOn", &Toggle::setIsOn);
+    // Animations come from downloads at run time: the component has no field a scene sets.
+    registry.component<AnimatedPicture>("AnimatedPicture");
     registry.component<Button>("Button")
         .field("interactable", &Button::interactable)
         .field("onClick", &Button::onClick)
