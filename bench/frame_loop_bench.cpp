@@ -48,7 +48,7 @@ template <class C>
 void populate(platform::Engine& engine, int count) {
     for (int i = 0; i < count; ++i)
         engine.createObject("Wolf_" + std::to_string(i)).addComponent<C>();
-    engine.runFrames(3);  // starts run, hooks left unused drop out of their lists
+    engine.runFrames(3);  // starts run; only the hooks a type overrides are on its lists
 }
 
 void setCounters(benchmark::State& state, std::int64_t updates) {

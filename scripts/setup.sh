@@ -9,7 +9,7 @@ packages=(
   libopenal-dev openjdk-17-jdk-headless libsdl2-dev
   libcurl4-openssl-dev libcpp-httplib-dev libgif-dev
   libepoxy-dev libstb-dev fonts-dejavu-core xvfb xauth libgl1-mesa-dri
-  libbullet-dev python3
+  libbullet-dev librecast-dev python3
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #include "frontend/back_key.h"
 
+#include "core/scene_references.h"
 #include "platform/input/input.h"
-#include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/runtime/engine.h"
 
@@ -29,7 +29,7 @@ void BackKey::update() {
     if (top == shown_.rend() || top->get() != this) return;
     answeredFrame_ = frame;
     if (!button) {
-        platform::log::error("BackKey on '{}': its button is not set", gameObject().name());
+        reportUnset("BackKey on " + gameObject().name(), "button", "going back does nothing");
         return;
     }
     button->click();

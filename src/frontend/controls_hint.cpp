@@ -1,6 +1,6 @@
 #include "frontend/controls_hint.h"
 
-#include "platform/log/log.h"
+#include "core/scene_references.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void ControlsHint::update() {
 void ControlsHint::show(platform::ControlScheme scheme) {
     shown_ = scheme;
     if (!text) {
-        platform::log::error("ControlsHint: its text is not set");
+        reportUnset("ControlsHint", "text", "no hint is shown");
         return;
     }
     const std::string* words = &touch;

@@ -1,14 +1,14 @@
 #include "level/trail_toggle.h"
 
+#include "core/scene_references.h"
 #include "core/util.h"
 #include "level/trail_effect.h"
-#include "platform/log/log.h"
 
 namespace game {
 
 void TrailToggle::onEnable() {
     if (!toggle) {
-        platform::log::error("TrailToggle: its toggle is not set");
+        reportUnset("TrailToggle", "toggle", "the stored setting is not shown");
         return;
     }
     toggle->setIsOnWithoutNotify(Util::IsTrailEffect);
@@ -22,7 +22,7 @@ void TrailToggle::TrailEffecEnable(platform::ui::Toggle* tg) {
 }
 
 void TrailToggle::showPicture(bool on) {
-    if (platform::GameObject* p = picture.get()) p->setActive(on);
+    setShownIfSet(picture, on);
 }
 
 }  // namespace game

@@ -140,6 +140,9 @@ void Shop::Buy() {
 }
 
 void Shop::ShowAdsForUnlockCAT() {
+    // The advert's reward reaches the shop through Instance: the shop that asks is the one
+    // it pays, whichever tab woke last.
+    Instance = this;
     onInstance(AdsManager::Instance, "AdsManager", "ShowRewardedAd(\"Unlock\")",
                [](AdsManager& ads) { ads.ShowRewardedAd("Unlock"); });
 }

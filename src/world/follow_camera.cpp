@@ -1,6 +1,5 @@
 #include "world/follow_camera.h"
 
-#include "core/scene_references.h"
 #include "platform/content/registry.h"
 #include "world/angles.h"
 
@@ -8,22 +7,13 @@
 
 namespace game {
 
-void FollowCamera::start() {
-    if (!target) return;
-    offset = target->transform().position() - transform().position();
-}
-
 void FollowCamera::lateUpdate() {
-    if (!target) {
-        if (!warned_) reportUnset("FollowCamera on " + gameObject().name(), "target", "it stays where it is");
-        warned_ = true;
-        return;
-    }
+    platform::Transform* aimed = followed();
+    if (!aimed) return;
     platform::Transform& own = transform();
-    const platform::Transform& followed = target->transform();
-    const float yaw = lerpAngle(own.eulerAngles().y, followed.eulerAngles().y, damping);
-    own.setPosition(followed.position() - platform::quatFromEuler({0, yaw, 0}) * offset);
-    own.lookAt(followed.position());
+    const float yaw = lerpAngle(own.eulerAngles().y, aimed->eulerAngles().y, damping);
+    own.setPosition(aimed->position() - platform::quatFromEuler({0, yaw, 0}) * offset);
+    own.lookAt(aimed->position());
 }
 
 void FollowCamera::registerType(platform::Registry& registry) {

@@ -3,11 +3,7 @@
 // swinging round after the target's heading by `damping` of the way each frame (1 keeps
 // the target's heading exactly, 0 never turns), and always looks at the target.
 
-#include "platform/object/component.h"
-#include "platform/object/game_object.h"
-#include "platform/object/ref.h"
-
-#include <glm/glm.hpp>
+#include "world/target_rig.h"
 
 namespace platform {
 class Registry;
@@ -15,19 +11,14 @@ class Registry;
 
 namespace game {
 
-class FollowCamera : public platform::Component {
+class FollowCamera : public TargetRig {
 public:
-    platform::Ref<platform::GameObject> target;
     float damping = 1;
 
-    void start() override;
+    FollowCamera() : TargetRig("FollowCamera") {}
     void lateUpdate() override;
 
     static void registerType(platform::Registry& registry);
-
-private:
-    glm::vec3 offset{0};
-    bool warned_ = false;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // The water's texture slides with the game clock, and stops with it.
 
-#include "world/water_move_script.h"
+#include "world/texture_scroller.h"
 
 #include "platform/render/mesh_renderer.h"
 #include "support/engine_fixture.h"

@@ -24,10 +24,27 @@
 #include "platform/store/store.h"
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
 namespace app {
+namespace {
+
+// A scene named by its file on disk (content/demo/animals.json from the checkout) as the
+// content folder names it (demo/animals.json); a name that is no such file stays as it is.
+std::string contentPathOf(const std::string& scene, const std::string& contentRoot) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(scene, error)) return scene;
+    const auto file = std::filesystem::weakly_canonical(scene, error);
+    const auto root = std::filesystem::weakly_canonical(contentRoot, error);
+    if (error) return scene;
+    const auto inside = file.lexically_relative(root);
+    if (inside.empty() || *inside.begin() == "..") return scene;
+    return inside.generic_string();
+}
+
+}  // namespace
 
 std::optional<int> runDesktopPlayer(const ProgramOptions& options, std::ostream& out, std::ostream& err) {
     const std::string contentRoot = options.content ? *options.content : platform::Content::defaultRoot();
@@ -74,7 +91,7 @@ std::optional<int> runDesktopPlayer(const ProgramOptions& options, std::ostream&
                 device.drawFrame(engine, platform::Screen::width(), platform::Screen::height());
             });
             if (options.scene) {
-                if (!engine.scenes().loadSceneNow(*options.scene)) {
+                if (!engine.scenes().loadSceneNow(contentPathOf(*options.scene, engine.content().root()))) {
                     err << "moonfang: the scene " << *options.scene << " cannot be opened (see the log)\n";
                     exitCode = kExitUsage;
                 }

@@ -40,6 +40,14 @@ void Animator::play(std::string_view state) {
     ++playCount_;
 }
 
+void Animator::setInteger(int id, int value) {
+    integers_[id] = value;
+    if (stateParameter.empty() || id != stringToHash(stateParameter)) return;
+    if (value < 0 || value >= static_cast<int>(states.size())) return;
+    const std::string& picked = states[static_cast<std::size_t>(value)];
+    if (picked != currentState()) play(picked);
+}
+
 int Animator::getInteger(int id) const {
     auto it = integers_.find(id);
     return it == integers_.end() ? 0 : it->second;

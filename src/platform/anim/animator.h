@@ -25,6 +25,10 @@ class Animator : public Component {
 public:
     std::vector<std::string> states;
     std::string defaultState;
+    // When set, the integer parameter of this name picks the state: setting it to n plays
+    // the n-th of `states` (from 0) unless that is the current one; a number outside the
+    // list keeps the state. A model viewer steps through the animations this way.
+    std::string stateParameter;
 
     // An unknown state is a logged warning naming the object and the state, and the
     // current state stays.
@@ -39,7 +43,7 @@ public:
     static int stringToHash(std::string_view name);
 
     void setInteger(std::string_view name, int value) { setInteger(stringToHash(name), value); }
-    void setInteger(int id, int value) { integers_[id] = value; }
+    void setInteger(int id, int value);
     int getInteger(std::string_view name) const { return getInteger(stringToHash(name)); }
     int getInteger(int id) const;
 

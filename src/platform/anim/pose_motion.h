@@ -5,19 +5,22 @@
 
 #include "platform/content/codec.h"
 
+#include <array>
 #include <string_view>
 
 namespace platform {
 
-enum class PoseMotion { Rest, Idle, Walk, Run, Sneak, Crouch, Eat, Play, TakeOff, Flap, Float, Death };
+enum class PoseMotion { Rest, Idle, Walk, Run, Sneak, Crouch, Eat, Play, TakeOff, Flap, Float, Death, Trot, Strike, Howl, Sit, Lie };
 
 // The motion's name in content: "rest", "idle", "walk", "run", "sneak", "crouch", "eat",
-// "play", "takeoff", "flap", "float", "death".
+// "play", "takeoff", "flap", "float" (swimming), "death", "trot", "strike", "howl", "sit",
+// "lie".
 std::string_view motionName(PoseMotion motion);
 bool motionFromName(std::string_view name, PoseMotion& out);
 // The motion an animator state's name suggests by the words in it, whatever their case:
-// Death, TakeOff, Flap or Fly, Eat, Sneak, Run, Walk, Idle (in that order: "IdleEat" eats,
-// "IdleFlapWings" flaps). False when it has none of them.
+// Death, TakeOff, Flap or Fly, Eat, Attack, Strike or Bite, Howl, Sit, Lie or Sleep, Swim,
+// Sneak, Trot, Run, Walk, Idle (in that order: "IdleEat" eats, "IdleFlapWings" flaps).
+// False when it has none of them.
 bool motionForState(std::string_view state, PoseMotion& out);
 
 // Whether the motion is a gait whose legs cycle with the distance covered.
@@ -40,7 +43,17 @@ struct PoseOffsets {
     float wingBeat = 0;      // wings open out and up from their shoulders
     float rise = 0;          // the whole model up
     float roll = 0;          // the whole model over onto its side about its forward axis
+
+    // Jointed legs, one by one: front left, front right, back left, back right.
+    std::array<float, 4> legSwing{};  // turn about the hip, the foot forward when positive
+    std::array<float, 4> knee{};      // the lower leg folds at the knee (always the natural way)
+    float backCrouch = 0;    // how far the back hips alone come down (sitting)
+    float bodyPitch = 0;     // everything but the back legs turns nose-up about the back hips
+    float lunge = 0;         // the whole model forward
 };
+
+// Which jointed leg is which in PoseOffsets' arrays.
+enum LegIndex { FrontLeft = 0, FrontRight = 1, BackLeft = 2, BackRight = 3 };
 
 // The offsets `seconds` after the motion began, with the legs `cycles` into their stride.
 PoseOffsets poseAt(PoseMotion motion, double seconds, double cycles);

@@ -5,6 +5,7 @@
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/model_renderer.h"
 #include "platform/runtime/engine.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -18,6 +19,25 @@ namespace {
 enum Source { FromController = 0, FromAnimator = 1, FromRig = 2 };
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// A jointed leg's place in PoseOffsets' arrays by its name, or -1.
+int legIndexOf(std::string_view name) {
+    const bool right = name.find("Right") != std::string_view::npos;
+    if (startsWith(name, "LegFront")) return right ? FrontRight : FrontLeft;
+    if (startsWith(name, "LegBack")) return right ? BackRight : BackLeft;
+    return -1;
+}
+
+// The size of what the object draws, in its own units.
+Vec3 drawnExtent(const GameObject& object) {
+    if (const auto* shape = object.getComponent<MeshRenderer>()) return shape->size;
+    if (const auto* model = object.getComponent<ModelRenderer>(); model && model->mesh)
+        return model->mesh->high - model->mesh->low;
+    return Vec3(0);
+}
+
+// Strikes are told apart from the controller's own states.
+constexpr int kStriking = 1000;
 
 Quat turn(float degrees, Vec3 axis) { return glm::angleAxis(glm::radians(degrees), axis); }
 
@@ -43,12 +63,21 @@ void PoseRig::wake() {
         else if (name == "FrontLegs") role = Role::FrontLegs;
         else if (name == "BackLegs") role = Role::BackLegs;
         else if (startsWith(name, "Wing")) role = Role::Wing;
+        else if (legIndexOf(name) >= 0) role = Role::Leg;
         else continue;
 
         const Transform& t = child->transform();
-        Vec3 extent(0);
-        if (const auto* shape = child->getComponent<MeshRenderer>()) extent = glm::abs(shape->size * t.localScale());
-        parts_.push_back({Ref<GameObject>(*child), role, t.localPosition(), t.localRotation(), t.localScale(), extent});
+        Part part{Ref<GameObject>(*child), role, t.localPosition(), t.localRotation(), t.localScale(),
+                  glm::abs(drawnExtent(*child) * t.localScale()), 0, {}, Quat(1, 0, 0, 0)};
+        if (role == Role::Leg) {
+            part.leg = legIndexOf(name);
+            for (const auto& below : child->children())
+                if (below->name() == "Lower") {
+                    part.lower = Ref<GameObject>(*below);
+                    part.lowerRotation = below->transform().localRotation();
+                }
+        }
+        parts_.push_back(part);
     }
     if (parts_.empty())
         log::warning("PoseRig on {}: it has none of the parts it poses (Body, Head, Tail, FrontLegs, BackLegs, Wing...)",
@@ -57,10 +86,19 @@ void PoseRig::wake() {
     // The body sets the scale of the motion and what the head and the roll turn about;
     // without one the head turns about itself.
     const auto body = std::find_if(parts_.begin(), parts_.end(), [](const Part& p) { return p.role == Role::Body; });
+    backHips_ = Vec3(0);
+    int backLegs = 0;
+    for (const Part& p : parts_)
+        if (p.role == Role::Leg && p.leg >= BackLeft) {
+            backHips_ += Vec3(0, p.position.y, p.position.z);
+            ++backLegs;
+        }
+    if (backLegs > 0) backHips_ /= static_cast<float>(backLegs);
     if (body != parts_.end()) {
         if (body->position.y > 0.01f) reach_ = body->position.y;
         shoulders_ = body->position;
         rollHeight_ = body->extent.x > 0 ? body->extent.x / 2 : reach_ / 2;
+        if (backLegs == 0) backHips_ = Vec3(0, body->position.y, body->position.z - body->extent.z / 2);
     } else if (const auto head = std::find_if(parts_.begin(), parts_.end(),
                                               [](const Part& p) { return p.object->name() == "Head"; });
                head != parts_.end()) {
@@ -104,7 +142,8 @@ bool PoseRig::readDoing() {
     bool stateChanged = false;
     if (const auto* controller = gameObject().getComponent<AnimalController>()) {
         d.source = FromController;
-        d.state = controller->state();
+        d.state = controller->attacking() && controller->state() != AnimalController::Death ? kStriking
+                                                                                            : controller->state();
         d.stance = controller->stance();
         d.plays = 0;
     } else if (const auto* animator = gameObject().getComponent<Animator>()) {
@@ -130,10 +169,12 @@ bool PoseRig::readDoing() {
 PoseMotion PoseRig::controllerMotion() const {
     const bool sneaking = doing_.stance == AnimalController::Sneak;
     switch (doing_.state) {
+    case kStriking: return PoseMotion::Strike;
     case AnimalController::Death: return PoseMotion::Death;
     case AnimalController::Locomotion:
         if (sneaking) return PoseMotion::Sneak;
-        return speed_ >= runSpeed ? PoseMotion::Run : PoseMotion::Walk;
+        if (speed_ >= runSpeed) return PoseMotion::Run;
+        return trotSpeed > 0 && speed_ >= trotSpeed ? PoseMotion::Trot : PoseMotion::Walk;
     case AnimalController::Fly: return PoseMotion::Flap;
     case AnimalController::Swim:
     case AnimalController::Underwater: return PoseMotion::Float;
@@ -171,6 +212,7 @@ void PoseRig::apply(const PoseOffsets& p) {
     const float lift = p.bodyLift * reach_;
     const float rise = p.rise * reach_;
     const float crouch = std::max(0.0f, p.crouch * reach_);
+    const float backCrouch = std::max(0.0f, p.backCrouch * reach_);
 
     for (const Part& part : parts_) {
         GameObject* object = part.object.get();
@@ -213,6 +255,21 @@ void PoseRig::apply(const PoseOffsets& p) {
             turnAbout(Vec3(part.position.x, hip - crouch, part.position.z), turn(-swing, right));
             break;
         }
+        case Role::Leg: {
+            // The hip comes down and the leg folds at the knee to keep the foot under it.
+            const bool front = part.leg < BackLeft;
+            const float hip = part.position.y;
+            const float drop = crouch + (front ? 0.0f : backCrouch);
+            float bend = 0;
+            if (drop > 0 && hip > 0) bend = glm::degrees(std::acos(std::clamp((hip - drop) / hip, 0.2f, 1.0f)));
+            position.y -= drop;
+            const float fold = front ? 1.0f : -1.0f;
+            rotation = turn(-(p.legSwing[static_cast<std::size_t>(part.leg)] + fold * bend), right) * part.rotation;
+            if (GameObject* lower = part.lower.get())
+                lower->transform().setLocalRotation(
+                    turn(fold * (p.knee[static_cast<std::size_t>(part.leg)] + 2 * bend), right) * part.lowerRotation);
+            break;
+        }
         case Role::Wing: {
             // A folded wing hangs from its shoulder at the top of it and opens outward.
             position.y += lift;
@@ -223,6 +280,17 @@ void PoseRig::apply(const PoseOffsets& p) {
         }
         }
 
+        // Sitting: everything but the back legs turns nose-up about the lowered back hips;
+        // the front legs only follow the chest, standing straight.
+        const bool backLeg = part.role == Role::BackLegs || (part.role == Role::Leg && part.leg >= BackLeft);
+        if (!backLeg && (p.bodyPitch != 0 || backCrouch > 0)) {
+            position.y -= backCrouch;
+            const Quat pitch = turn(-p.bodyPitch, right);
+            const Vec3 pivot = backHips_ - up * backCrouch;
+            position = pivot + pitch * (position - pivot);
+            if (part.role != Role::FrontLegs && part.role != Role::Leg) rotation = pitch * rotation;
+        }
+        position += ahead * (p.lunge * reach_);
         position.y += rise;
         if (p.roll != 0) turnAbout(Vec3(0, rise + rollHeight_, 0), turn(p.roll, ahead));
 

@@ -2,12 +2,16 @@
 // PoseRig: poses a model of primitive parts from what the animal is doing. It sits on the
 // model's root and, when it wakes, remembers the rest pose of the parts it knows by name:
 // Body; Head, Snout, Bill, Ears, EarLeft, EarRight (the head and what turns with it); Tail;
-// FrontLegs, BackLegs; and wings (WingLeft, WingRight, any part named Wing...). Each late
+// FrontLegs, BackLegs (a pair each); jointed legs one by one (LegFrontLeft, LegFrontRight,
+// LegBackLeft, LegBackRight: each turns about its own origin, its hip, and bends its child
+// Lower about that child's origin, its knee); and wings (WingLeft, WingRight, any part
+// named Wing...). Each late
 // update it sets them to their rest pose moved by the current motion, in the root's own
 // space, so moving or turning the root never fights it; the root itself is never written.
 //
 // What the animal is doing comes from an AnimalController on the same object (its state
-// and its sneak stance; a moving animal runs at runSpeed or faster), else from an Animator
+// and its sneak stance; striking while it strikes; a moving animal trots at trotSpeed and
+// runs at runSpeed or faster), else from an Animator
 // there (its state's motion by `motions`, else by the words in the state's name; a state
 // with neither shows the rest pose and is warned about once), else it is `motion`. A new
 // state, or the animator playing its state again, starts the motion over. Walking legs
@@ -39,6 +43,7 @@ public:
     PoseMotion motion = PoseMotion::Idle;
     float strideLength = 1.4f;  // metres one walking stride covers
     float runSpeed = 4.5f;      // metres per second from which a moving animal runs
+    float trotSpeed = 0;        // metres per second from which it trots (0: it walks until it runs)
 
     PoseMotion playing() const { return playing_; }
     // Seconds since the current motion began, and the legs' cycles into their stride.
@@ -53,7 +58,7 @@ public:
 
 private:
     friend void anim::registerTypes(Registry& registry);
-    enum class Role { Body, Head, Tail, FrontLegs, BackLegs, Wing };
+    enum class Role { Body, Head, Tail, FrontLegs, BackLegs, Wing, Leg };
     struct Part {
         Ref<GameObject> object;
         Role role;
@@ -61,6 +66,10 @@ private:
         Quat rotation;
         Vec3 scale;
         Vec3 extent;  // the size of its shape in the root's units
+        // A jointed leg's place in PoseOffsets' arrays, and its lower half.
+        int leg = 0;
+        Ref<GameObject> lower;
+        Quat lowerRotation{1, 0, 0, 0};
     };
     // Where the motion's state comes from, and which state it is.
     struct Doing {
@@ -82,6 +91,7 @@ private:
     float reach_ = 0.5f;         // the body's height: what the motion's distances are in
     Vec3 shoulders_{0, 0, 0};    // what the head turns about
     float rollHeight_ = 0.25f;   // how high the body's side is above the ground
+    Vec3 backHips_{0, 0, 0};     // what the body pitches about when the animal sits
 
     Doing doing_;
     PoseMotion animatorMotion_ = PoseMotion::Rest;

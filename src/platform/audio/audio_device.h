@@ -5,6 +5,7 @@
 // headless runs and tests) is picked once when the engine starts.
 
 #include "platform/audio/audio_clip.h"
+#include "platform/pool/pool_handle.h"
 
 #include <glm/glm.hpp>
 
@@ -13,7 +14,9 @@
 
 namespace platform {
 
-using VoiceId = std::uint32_t;  // 0 is no voice
+// A voice of a device; a destroyed voice's id reads as no voice, even once its slot is reused.
+struct VoiceTag;
+using VoiceId = PoolHandle<VoiceTag>;
 
 // Everything about a voice that may change while it plays.
 struct VoiceParams {

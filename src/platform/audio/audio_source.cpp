@@ -13,9 +13,9 @@ namespace platform {
 AudioSource::~AudioSource() { releaseVoice(); }
 
 AudioDevice* AudioSource::device() {
-    if (voice_ != 0 && deviceGeneration_ != AudioDevice::generation()) voice_ = 0;  // its device is gone
+    if (voice_.valid() && deviceGeneration_ != AudioDevice::generation()) voice_ = {};  // its device is gone
     AudioDevice& d = AudioDevice::current();
-    if (voice_ == 0) {
+    if (!voice_.valid()) {
         voice_ = d.createVoice();
         deviceGeneration_ = AudioDevice::generation();
     }
@@ -23,8 +23,8 @@ AudioDevice* AudioSource::device() {
 }
 
 void AudioSource::releaseVoice() {
-    if (voice_ != 0 && deviceGeneration_ == AudioDevice::generation()) AudioDevice::current().destroyVoice(voice_);
-    voice_ = 0;
+    if (voice_.valid() && deviceGeneration_ == AudioDevice::generation()) AudioDevice::current().destroyVoice(voice_);
+    voice_ = {};
 }
 
 VoiceParams AudioSource::params() const {
@@ -39,7 +39,7 @@ VoiceParams AudioSource::params() const {
 }
 
 void AudioSource::pushParams() {
-    if (voice_ == 0 || deviceGeneration_ != AudioDevice::generation()) return;
+    if (!voice_.valid() || deviceGeneration_ != AudioDevice::generation()) return;
     AudioDevice::current().update(voice_, params());
 }
 
@@ -90,19 +90,19 @@ void AudioSource::play() {
 }
 
 void AudioSource::pause() {
-    if (voice_ != 0) device()->pause(voice_);
+    if (voice_.valid()) device()->pause(voice_);
 }
 
 void AudioSource::unpause() {
-    if (voice_ != 0) device()->unpause(voice_);
+    if (voice_.valid()) device()->unpause(voice_);
 }
 
 void AudioSource::stop() {
-    if (voice_ != 0) device()->stop(voice_);
+    if (voice_.valid()) device()->stop(voice_);
 }
 
 bool AudioSource::isPlaying() const {
-    if (voice_ == 0 || deviceGeneration_ != AudioDevice::generation()) return false;
+    if (!voice_.valid() || deviceGeneration_ != AudioDevice::generation()) return false;
     return AudioDevice::current().isPlaying(voice_);
 }
 

@@ -71,7 +71,7 @@ private:
     bool mute_ = false;
     bool playOnAwake_ = true;
 
-    VoiceId voice_ = 0;
+    VoiceId voice_;
     std::uint64_t deviceGeneration_ = 0;
 };
 

@@ -57,11 +57,10 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::open() {
 }
 
 OpenAlAudioDevice::~OpenAlAudioDevice() {
-    for (Voice& v : voices_)
-        if (v.source != 0) {
-            alSourceStop(v.source);
-            alDeleteSources(1, &v.source);
-        }
+    voices_.forEachTaken([](Voice& v) {
+        alSourceStop(v.source);
+        alDeleteSources(1, &v.source);
+    });
     for (auto& [id, buffer] : buffers_) alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(alContext(context_));
@@ -70,15 +69,9 @@ OpenAlAudioDevice::~OpenAlAudioDevice() {
 
 const char* OpenAlAudioDevice::deviceName() const { return alcGetString(alDevice(device_), ALC_DEVICE_SPECIFIER); }
 
-OpenAlAudioDevice::Voice* OpenAlAudioDevice::find(VoiceId voice) {
-    if (voice == 0 || voice > voices_.size() || voices_[voice - 1].source == 0) return nullptr;
-    return &voices_[voice - 1];
-}
+OpenAlAudioDevice::Voice* OpenAlAudioDevice::find(VoiceId voice) { return voices_.get(voice); }
 
-const OpenAlAudioDevice::Voice* OpenAlAudioDevice::find(VoiceId voice) const {
-    if (voice == 0 || voice > voices_.size() || voices_[voice - 1].source == 0) return nullptr;
-    return &voices_[voice - 1];
-}
+const OpenAlAudioDevice::Voice* OpenAlAudioDevice::find(VoiceId voice) const { return voices_.get(voice); }
 
 VoiceId OpenAlAudioDevice::createVoice() {
     ALuint source = 0;
@@ -86,17 +79,10 @@ VoiceId OpenAlAudioDevice::createVoice() {
     alGenSources(1, &source);
     if (alGetError() != AL_NO_ERROR || source == 0) {
         log::error("audio: OpenAL has no more sources");
-        return 0;
+        return {};
     }
-    VoiceId id;
-    if (!free_.empty()) {
-        id = free_.back();
-        free_.pop_back();
-    } else {
-        voices_.emplace_back();
-        id = static_cast<VoiceId>(voices_.size());
-    }
-    voices_[id - 1] = Voice{source, nullptr};
+    const VoiceId id = voices_.acquire();
+    *voices_.get(id) = Voice{source, nullptr};
     return id;
 }
 
@@ -107,7 +93,7 @@ void OpenAlAudioDevice::destroyVoice(VoiceId voice) {
     alSourcei(v->source, AL_BUFFER, 0);
     alDeleteSources(1, &v->source);
     *v = Voice{};
-    free_.push_back(voice);
+    voices_.release(voice);
 }
 
 unsigned OpenAlAudioDevice::bufferFor(const AudioClip& clip) {

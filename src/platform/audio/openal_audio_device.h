@@ -5,10 +5,10 @@
 // Without a sound card, OpenAL Soft's null or wave output (set in its config) still runs.
 
 #include "platform/audio/audio_device.h"
+#include "platform/pool/slot_pool.h"
 
 #include <map>
 #include <memory>
-#include <vector>
 
 namespace platform {
 
@@ -47,8 +47,7 @@ private:
 
     void* device_;   // ALCdevice
     void* context_;  // ALCcontext
-    std::vector<Voice> voices_;  // VoiceId = index + 1; source 0 marks a free slot
-    std::vector<VoiceId> free_;
+    SlotPool<Voice, VoiceTag> voices_;
     std::map<std::uint64_t, unsigned> buffers_;  // by clip id
 };
 

@@ -15,16 +15,8 @@ double SimulatedAudioDevice::now() const {
 }
 
 VoiceId SimulatedAudioDevice::createVoice() {
-    VoiceId id;
-    if (!free_.empty()) {
-        id = free_.back();
-        free_.pop_back();
-    } else {
-        voices_.emplace_back();
-        id = static_cast<VoiceId>(voices_.size());
-    }
-    voices_[id - 1] = Voice{};
-    voices_[id - 1].used = true;
+    const VoiceId id = voices_.acquire();
+    *voices_.get(id) = Voice{};
     return id;
 }
 
@@ -32,18 +24,12 @@ void SimulatedAudioDevice::destroyVoice(VoiceId voice) {
     Voice* v = find(voice);
     if (!v) return;
     *v = Voice{};
-    free_.push_back(voice);
+    voices_.release(voice);
 }
 
-SimulatedAudioDevice::Voice* SimulatedAudioDevice::find(VoiceId voice) {
-    if (voice == 0 || voice > voices_.size() || !voices_[voice - 1].used) return nullptr;
-    return &voices_[voice - 1];
-}
+SimulatedAudioDevice::Voice* SimulatedAudioDevice::find(VoiceId voice) { return voices_.get(voice); }
 
-const SimulatedAudioDevice::Voice* SimulatedAudioDevice::find(VoiceId voice) const {
-    if (voice == 0 || voice > voices_.size() || !voices_[voice - 1].used) return nullptr;
-    return &voices_[voice - 1];
-}
+const SimulatedAudioDevice::Voice* SimulatedAudioDevice::find(VoiceId voice) const { return voices_.get(voice); }
 
 void SimulatedAudioDevice::play(VoiceId voice, const std::shared_ptr<const AudioClip>& clip,
                                 const VoiceParams& params) {
@@ -106,6 +92,6 @@ const AudioClip* SimulatedAudioDevice::clip(VoiceId voice) const {
     return v ? v->clip.get() : nullptr;
 }
 
-std::size_t SimulatedAudioDevice::voiceCount() const { return voices_.size() - free_.size(); }
+std::size_t SimulatedAudioDevice::voiceCount() const { return voices_.size(); }
 
 }  // namespace platform

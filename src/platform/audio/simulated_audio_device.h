@@ -4,9 +4,9 @@
 // the end on the engine's unscaled clock.
 
 #include "platform/audio/audio_device.h"
+#include "platform/pool/slot_pool.h"
 
 #include <functional>
-#include <vector>
 
 namespace platform {
 
@@ -35,7 +35,6 @@ public:
 
 private:
     struct Voice {
-        bool used = false;
         bool playing = false;
         bool paused = false;
         double startedAt = 0;  // moved forward by the time spent paused
@@ -51,8 +50,7 @@ private:
     bool ended(const Voice& v) const;
 
     std::function<double()> now_;
-    std::vector<Voice> voices_;  // VoiceId = index + 1
-    std::vector<VoiceId> free_;
+    SlotPool<Voice, VoiceTag> voices_;
     glm::vec3 listener_{0, 0, 0};
 };
 

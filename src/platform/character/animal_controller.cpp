@@ -97,6 +97,7 @@ void AnimalController::attack() {
     cancelCalls("attack");
     attacking_ = true;
     setStrikeVolume(true);
+    onStrike.invoke(this);
     callLater([this] {
         attacking_ = false;
         setStrikeVolume(false);
@@ -179,6 +180,7 @@ void AnimalController::registerType(Registry& registry) {
         .field("turnSpeed", &AnimalController::turnSpeed)
         .field("attackTime", &AnimalController::attackTime)
         .field("onDeath", &AnimalController::onDeath)
+        .field("onStrike", &AnimalController::onStrike)
         .field("controls", &AnimalController::controls)
         .field("onSneak", &AnimalController::onSneak)
         .field("onStand", &AnimalController::onStand)

@@ -50,6 +50,7 @@ public:
     float turnSpeed = 540;    // degrees per second
     float attackTime = 0.35f; // how long the strike volume stays on
     EventList onDeath;        // raised when the animal enters the death state
+    EventList onStrike;       // raised when a strike begins (dust, a sound)
     EventList onSneak;        // raised when the animal goes into the sneak stance
     EventList onStand;        // raised when it leaves the sneak stance
     // The level's movement controls: while they are hidden (an intro, a cut-scene) the

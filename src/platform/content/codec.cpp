@@ -191,11 +191,11 @@ void Codec<EventList>::read(const nlohmann::json& j, EventList& out, ResolveCont
         call.text = text;
         const TypeInfo* type = nullptr;
         if (ref.typeName.empty()) {
-            call.target = ctx.object(nlohmann::json(targetText)).handle();
+            call.target = ctx.object(nlohmann::json(targetText));
             type = &ctx.registry.gameObjectType();
         } else {
             Component& c = ctx.component(nlohmann::json(targetText), nullptr, ref.typeName);
-            call.target = c.handle();
+            call.target = c;
             type = ctx.registry.find(ref.typeName);
         }
         call.operation = type->operation(opName);

@@ -22,7 +22,7 @@ void EventList::invoke(Component* sender) const {
     // A call may change this list (a listener removing listeners); walk it by index.
     for (std::size_t i = 0; i < calls_.size(); ++i) {
         const EventCall& call = calls_[i];
-        Object* target = call.target ? call.target->target : nullptr;
+        Object* target = call.target.get();
         if (!target) {
             log::warning("{}: its target is gone; the call is skipped", call.text);
             continue;

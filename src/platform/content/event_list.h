@@ -16,7 +16,7 @@ class Component;
 struct OperationInfo;
 
 struct EventCall {
-    std::shared_ptr<ObjectHandle> target;
+    Ref<Object> target;
     const OperationInfo* operation = nullptr;
     Arg arg;
     bool passSender = false;  // the argument is the widget that raised the list

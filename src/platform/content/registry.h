@@ -298,7 +298,7 @@ template <class T>
 TypeBuilder<T> Registry::component(std::string name, std::source_location where) {
     static_assert(std::is_base_of_v<Component, T>);
     TypeInfo& info = add(std::move(name), typeid(T), where);
-    info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    info.create = [] { return std::unique_ptr<Component>(makeComponent<T>()); };
     info.hostOf = [](Object& o) -> void* { return dynamic_cast<T*>(&o); };
     return TypeBuilder<T>(*this, info);
 }

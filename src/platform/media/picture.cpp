@@ -63,6 +63,19 @@ std::optional<Picture> builtInPattern(const std::string& name) {
         });
     if (name == "bark")
         return makePattern([](float u, float v) { return 0.75f + 0.25f * std::abs(tiledNoise(u * 0.25f, v, 16)); });
+    if (name == "shadow") {
+        // A soft round shade, dark in the middle and gone at the rim: what a creature casts.
+        Picture p = makePattern([](float, float) { return 1.0f; });
+        for (int y = 0; y < kPatternSize; ++y)
+            for (int x = 0; x < kPatternSize; ++x) {
+                const float du = (x + 0.5f) / kPatternSize * 2 - 1, dv = (y + 0.5f) / kPatternSize * 2 - 1;
+                const float r = std::sqrt(du * du + dv * dv);
+                const float a = std::clamp(1.2f * (1 - r), 0.0f, 1.0f);
+                p.rgba[(static_cast<std::size_t>(y) * kPatternSize + x) * 4 + 3] =
+                    static_cast<std::uint8_t>(std::lround(a * a * 255));
+            }
+        return p;
+    }
     if (name == "dots")
         return makePattern([](float u, float v) {
             const float du = u * 8 - std::floor(u * 8) - 0.5f, dv = v * 8 - std::floor(v * 8) - 0.5f;

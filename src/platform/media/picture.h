@@ -22,7 +22,7 @@ struct Picture {
     void flipRows();
 };
 
-// "checker", "stripes", "noise", "grass", "water", "bark", "dots"; empty for another name.
+// "checker", "stripes", "noise", "grass", "water", "bark", "dots", "shadow" (a soft round shade in the alpha); empty for another name.
 std::optional<Picture> builtInPattern(const std::string& name);
 // The pattern of that name, else a PNG at that path under the content root; empty (after
 // logging the failure) when it is neither.

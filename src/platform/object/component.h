@@ -2,6 +2,11 @@
 // Component: a behaviour attached to a game object. The engine calls its hooks in the
 // order the game relies on: wake once when the object is first active, enable/disable as
 // it is shown and hidden, start once before the first update, then the per-frame hooks.
+//
+// A component takes part in a per-frame hook (update, fixed update, late update) by
+// overriding it, and only then: its type is read when it is made (makeComponent, which
+// addComponent and the registry use), so the frame loop visits only what overrides a hook
+// and a component that overrides none costs nothing per frame.
 
 #include "platform/object/ref.h"
 #include "platform/object/routine.h"
@@ -9,8 +14,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -46,9 +54,10 @@ public:
     virtual void wake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() { unusedHooks_ |= kUpdateHook; }
-    virtual void fixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
-    virtual void lateUpdate() { unusedHooks_ |= kLateUpdateHook; }
+    // Per-frame hooks: called only on components whose type overrides them.
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    virtual void lateUpdate() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onContactBegin(Collider&) {}
@@ -76,14 +85,25 @@ public:
     void cancelAllCalls();
     bool isCalling(std::string_view name) const;
 
-    // Engine bookkeeping.
+    // The per-frame hooks, as bits of frameHooks().
     static constexpr std::uint8_t kUpdateHook = 1, kFixedUpdateHook = 2, kLateUpdateHook = 4;
+    static constexpr std::uint8_t kAllFrameHooks = kUpdateHook | kFixedUpdateHook | kLateUpdateHook;
+    // The per-frame hooks of a component type: those it, or a base below Component, overrides.
+    template <class T>
+    static constexpr std::uint8_t frameHooksOf();
+    // The hooks this component takes part in.
+    std::uint8_t frameHooks() const { return frameHooks_ == kUndeclared ? kAllFrameHooks : frameHooks_; }
 
 private:
     friend class Engine;
     friend class GameObject;
     friend class Registry;
     friend class Scheduler;
+    template <class T, class... Args>
+    friend std::unique_ptr<T> makeComponent(Args&&... args);
+
+    // Made without its type at hand: it takes part in every hook, so no override is missed.
+    static constexpr std::uint8_t kUndeclared = 0x80;
 
     GameObject* owner_ = nullptr;
     const TypeInfo* typeInfo_ = nullptr;
@@ -92,11 +112,32 @@ private:
     bool enabledActive_ = false;
     bool started_ = false;
     bool destroyRequested_ = false;
-    std::uint8_t unusedHooks_ = 0;
+    std::uint8_t frameHooks_ = kUndeclared;
     std::int32_t pendingStartSlot_ = -1;
     std::array<std::int32_t, 3> frameSlots_{-1, -1, -1};
     std::vector<RoutineId> routines_;
     std::vector<CallId> calls_;
 };
+
+template <class T>
+constexpr std::uint8_t Component::frameHooksOf() {
+    static_assert(std::is_base_of_v<Component, T>);
+    // A hook T leaves alone is still Component's own; an override is a member of T or of a
+    // base of T.
+    using Hook = void (Component::*)();
+    std::uint8_t hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::update), Hook>) hooks |= kUpdateHook;
+    if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), Hook>) hooks |= kFixedUpdateHook;
+    if constexpr (!std::is_same_v<decltype(&T::lateUpdate), Hook>) hooks |= kLateUpdateHook;
+    return hooks;
+}
+
+// A component of type T, declared to take part in the per-frame hooks T overrides.
+template <class T, class... Args>
+std::unique_ptr<T> makeComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->frameHooks_ = Component::frameHooksOf<T>();
+    return component;
+}
 
 }  // namespace platform

@@ -43,12 +43,11 @@ void GameObject::refreshActiveInHierarchy() {
         children_[i]->refreshActiveInHierarchy();
 }
 
-Component& GameObject::addComponent(std::unique_ptr<Component> component) {
+void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) world_.activateComponent(c);
-    return c;
 }
 
 }  // namespace platform

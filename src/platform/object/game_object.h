@@ -46,9 +46,19 @@ public:
 
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
-        return static_cast<T&>(addComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+        return addComponent(makeComponent<T>(std::forward<Args>(args)...));
     }
-    Component& addComponent(std::unique_ptr<Component> component);
+    // A component made elsewhere; one made without makeComponent takes part in the
+    // per-frame hooks its type T here overrides (every hook when T is Component itself).
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    T& addComponent(std::unique_ptr<T> component) {
+        if constexpr (!std::is_same_v<T, Component>)
+            if (component->frameHooks_ == Component::kUndeclared) component->frameHooks_ = Component::frameHooksOf<T>();
+        T& added = *component;
+        attach(std::move(component));
+        return added;
+    }
 
     template <class T>
     T* getComponent() const {
@@ -83,6 +93,7 @@ private:
     friend class ObjectBuilder;
 
     void refreshActiveInHierarchy();
+    void attach(std::unique_ptr<Component> component);
 
     World& world_;
     std::string name_;

@@ -10,24 +10,17 @@
 // Started with Component::startRoutine, it runs at once up to its first co_await. Waits
 // run on scaled game time (frozen while the time scale is 0); waitRealtime does not.
 
+#include "platform/pool/pool_handle.h"
+
 #include <coroutine>
-#include <cstdint>
 
 namespace platform {
 
-struct RoutineId {
-    std::uint32_t slot = UINT32_MAX;
-    std::uint32_t generation = 0;
-    bool valid() const { return slot != UINT32_MAX; }
-    friend bool operator==(RoutineId, RoutineId) = default;
-};
-
-struct CallId {
-    std::uint32_t slot = UINT32_MAX;
-    std::uint32_t generation = 0;
-    bool valid() const { return slot != UINT32_MAX; }
-    friend bool operator==(CallId, CallId) = default;
-};
+// A started routine and a delayed call, as the scheduler's pools name them.
+struct RoutineTag;
+struct CallTag;
+using RoutineId = PoolHandle<RoutineTag>;
+using CallId = PoolHandle<CallTag>;
 
 // What a waiting routine is handed to: the clock of the world that runs it.
 class RoutineClock {

@@ -65,7 +65,21 @@ struct PhysicsWorld::Impl {
         ContactPhase phase;
     };
 
-    explicit Impl(Engine& e) : engine(e), dispatcher(&config), world(&dispatcher, &broadphase, &config) {}
+    // Only pairs with a trigger in them are read after a step (the character's moves make
+    // their own sweeps): every other pair is left out before the narrow phase, which would
+    // otherwise test each rock and tree against the terrain's triangles every step.
+    struct TriggerPairsOnly final : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+            const Entry* a = entryOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
+            const Entry* b = entryOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
+            if (!a || !b) return true;
+            return a->collider->isTrigger || b->collider->isTrigger;
+        }
+    };
+
+    explicit Impl(Engine& e) : engine(e), dispatcher(&config), world(&dispatcher, &broadphase, &config) {
+        world.getPairCache()->setOverlapFilterCallback(&pairFilter);
+    }
 
     Engine& engine;
     int hookId = 0;
@@ -74,6 +88,7 @@ struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
+    TriggerPairsOnly pairFilter;
     btCollisionWorld world;
     std::vector<std::unique_ptr<Entry>> entries;
     struct Pair {

@@ -3,6 +3,7 @@
 #include "platform/object/game_object.h"
 #include "platform/render/frustum.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/model_renderer.h"
 #include "platform/render/terrain.h"
 #include "platform/runtime/engine.h"
 #include "platform/scenes/scene.h"
@@ -54,6 +55,12 @@ struct Gatherer {
                 const glm::mat4 model = modelMatrixOf(*mesh);
                 if (view && !view->mayContain(model, kShapeLow, kShapeHigh)) continue;
                 add(materialOf(*mesh), {meshKeyOf(*mesh), model}, mesh->isTransparent());
+            } else if (const auto* model = dynamic_cast<const ModelRenderer*>(c.get()); model && model->mesh) {
+                const glm::mat4 matrix = object.transform().localToWorld();
+                if (view && !view->mayContain(matrix, model->mesh->low, model->mesh->high)) continue;
+                MeshKey key;
+                key.built = model->mesh.get();
+                add(materialOf(*model), {key, matrix}, model->isTransparent());
             } else if (const auto* terrain = dynamic_cast<const Terrain*>(c.get())) {
                 const glm::mat4 model = glm::scale(object.transform().localToWorld(), terrain->size);
                 if (view && !view->mayContain(model, kFieldLow, kFieldHigh)) continue;
@@ -62,7 +69,7 @@ struct Gatherer {
                 key.terrainVersion = terrain->shapeVersion();
                 add(materialOf(*terrain), {key, model}, terrain->isTransparent());
             } else if (const auto* line = dynamic_cast<const LineRenderer*>(c.get())) {
-                LineItem item{materialOf(*line), line->positions, line->width};
+                LineItem item{materialOf(*line), line->positions, line->width, line->flat};
                 if (!line->useWorldSpace)
                     for (glm::vec3& p : item.points) p = object.transform().transformPoint(p);
                 if (item.points.size() >= 2) list.lines.push_back(std::move(item));

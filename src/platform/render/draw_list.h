@@ -17,6 +17,7 @@ namespace platform {
 class Engine;
 struct Frustum;
 class LineRenderer;
+struct BuiltMesh;
 class Terrain;
 namespace ui {
 class Text;
@@ -33,13 +34,14 @@ struct MaterialKey {
 MaterialKey materialOf(const Renderer& renderer);
 bool operator<(const MaterialKey& a, const MaterialKey& b);
 
-// Which triangles to draw: a primitive (capsules by their height over their width) or a
-// terrain's own field.
+// Which triangles to draw: a primitive (capsules by their height over their width), a
+// terrain's own field or a mesh built at load.
 struct MeshKey {
     Shape shape = Shape::Box;
     int capsuleHeight = 0;  // in hundredths of the width, capsules only
     const Terrain* terrain = nullptr;
     std::uint64_t terrainVersion = 0;
+    const BuiltMesh* built = nullptr;
     friend bool operator==(const MeshKey&, const MeshKey&) = default;
 };
 
@@ -57,6 +59,7 @@ struct LineItem {
     MaterialKey material;
     std::vector<glm::vec3> points;  // world space
     float width = 0;
+    bool flat = false;
 };
 
 struct LabelItem {

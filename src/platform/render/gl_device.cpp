@@ -10,9 +10,14 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/font.h"
 #include "platform/render/frustum.h"
+#include "platform/render/gl_program.h"
+#include "platform/render/gl_sky.h"
+#include "platform/render/icons.h"
+#include "platform/render/portraits.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh.h"
+#include "platform/render/model_renderer.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/terrain.h"
 #include "platform/render/ui_mesh.h"
@@ -41,6 +46,7 @@ const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
@@ -60,12 +66,12 @@ out float vFog;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vUv = aUv * uTiling + uOffset;
-    vLight = vec3(1.0);
+    vLight = aColor.rgb;
     if (uUnlit == 0) {
         vec3 n = normalize(uNormalMatrix * aNormal);
         float sun = dot(n, -uLightDirection);
         if (uTwoSided != 0) sun = abs(sun);
-        vLight = uAmbient + uLightColor * max(sun, 0.0);
+        vLight = aColor.rgb * (uAmbient + uLightColor * max(sun, 0.0));
     }
     vFog = 0.0;
     if (uFog != 0)
@@ -145,6 +151,23 @@ void main() {
 }
 )";
 
+// Icons have a program of their own: their shapes cost more than the plain ones.
+std::string uiIconFragment() {
+    return std::string("#version 330 core\n") + iconShaderFunctions() + R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShape;
+out vec4 oColor;
+void main() {
+    vec2 size = max(vShape.yz, vec2(1.0));
+    float side = min(size.x, size.y);
+    vec2 p = (vUv * size - size * 0.5) / (side * 0.5);
+    float a = iconCoverage(int(vShape.w + 0.5), p, 2.0 / side);
+    oColor = vec4(vColor.rgb, vColor.a * a);
+}
+)";
+}
+
 const char* kUiGlyphFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
@@ -165,48 +188,6 @@ void main() {
     oColor = texture(uPicture, vec2(vUv.x, 1.0 - vUv.y)) * vColor;
 }
 )";
-
-GLuint compile(GLenum type, const char* source, std::string& error) {
-    GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char text[2048] = {};
-        glGetShaderInfoLog(shader, sizeof text, nullptr, text);
-        error = text;
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-GLuint link(const char* vertex, const char* fragment, std::string& error) {
-    GLuint vs = compile(GL_VERTEX_SHADER, vertex, error);
-    if (!vs) return 0;
-    GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, error);
-    if (!fs) {
-        glDeleteShader(vs);
-        return 0;
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char text[2048] = {};
-        glGetProgramInfoLog(program, sizeof text, nullptr, text);
-        error = text;
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
-}
 
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
@@ -239,7 +220,7 @@ GpuMesh upload(const MeshData& data) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                  data.indices.data(), GL_STATIC_DRAW);
-    describeVertices({3, 3, 2});
+    describeVertices({3, 3, 2, 4});
     mesh.count = static_cast<GLsizei>(data.indices.size());
     glBindVertexArray(0);
     return mesh;
@@ -282,6 +263,55 @@ struct StreamBuffer {
     }
 };
 
+// An off-screen frame: a colour and a depth buffer of one size, made again when the size
+// changes; what is drawn into it is read back as a picture.
+struct OffscreenFrame {
+    GLuint fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+
+    // Binds it at that size; false, after logging why, when it cannot be made.
+    bool bind(int w, int h) {
+        if (!fbo || width != w || height != h) {
+            if (!fbo) {
+                glGenFramebuffers(1, &fbo);
+                glGenRenderbuffers(1, &color);
+                glGenRenderbuffers(1, &depth);
+            }
+            glBindRenderbuffer(GL_RENDERBUFFER, color);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+            glBindRenderbuffer(GL_RENDERBUFFER, depth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+            width = w;
+            height = h;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+        log::error("an off-screen frame of {} × {} cannot be made", w, h);
+        return false;
+    }
+    // What it holds, rows from the top.
+    Picture read() const {
+        Picture picture;
+        picture.width = width;
+        picture.height = height;
+        picture.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+        picture.flipRows();  // GL's rows run from the bottom
+        return picture;
+    }
+    void release() {
+        if (!fbo) return;
+        glDeleteFramebuffers(1, &fbo);
+        glDeleteRenderbuffers(1, &color);
+        glDeleteRenderbuffers(1, &depth);
+        *this = {};
+    }
+};
+
 template <class T>
 T* firstEnabled(Engine& engine) {
     for (Scene* scene : engine.scenes().loadedScenes())
@@ -291,7 +321,8 @@ T* firstEnabled(Engine& engine) {
     return nullptr;
 }
 
-using MeshCacheKey = std::tuple<int, int, const Terrain*, std::uint64_t>;
+// Shape, capsule height, terrain and its version, built mesh id.
+using MeshCacheKey = std::tuple<int, int, const Terrain*, std::uint64_t, std::uint64_t>;
 
 class OpenGlDevice final : public GraphicsDevice {
 public:
@@ -316,13 +347,17 @@ private:
     void drawItem(const DrawItem& item);
     void drawWorld(Engine& engine, int width, int height);
     void drawUi(const UiMesh& mesh, const glm::mat4& matrix);
+    // Draws the portraits the screen layer wants and keeps them (portraits.h).
+    void drawPortraits(const std::vector<std::string>& names);
+    std::optional<Picture> drawPortrait(const Portrait& portrait);
     void sweepTerrainMeshes();
 
     std::string contentRoot_;
-    GLuint meshProgram_ = 0, shapeProgram_ = 0, glyphProgram_ = 0, solidProgram_ = 0, pictureProgram_ = 0;
+    GLuint meshProgram_ = 0, shapeProgram_ = 0, glyphProgram_ = 0, solidProgram_ = 0, pictureProgram_ = 0,
+           iconProgram_ = 0;
     MeshUniforms mu_{};
     GLint shapeMatrix_ = -1, glyphMatrix_ = -1, glyphAtlas_ = -1, solidMatrix_ = -1, pictureMatrix_ = -1,
-          pictureSampler_ = -1;
+          pictureSampler_ = -1, iconMatrix_ = -1;
     // Pictures made at run time, by texture id; one not drawn for a while is let go.
     struct PictureTexture {
         GLuint name = 0;
@@ -336,8 +371,8 @@ private:
     GLuint white_ = 0, atlas_ = 0;
     std::unique_ptr<Font> font_;
     StreamBuffer lines_, ui_;
-    GLuint fbo_ = 0, fboColor_ = 0, fboDepth_ = 0;
-    int fboWidth_ = 0, fboHeight_ = 0;
+    GlSky sky_;
+    OffscreenFrame captured_, portrait_;
 };
 
 OpenGlDevice::~OpenGlDevice() {
@@ -348,16 +383,14 @@ OpenGlDevice::~OpenGlDevice() {
     if (atlas_) glDeleteTextures(1, &atlas_);
     lines_.destroy();
     ui_.destroy();
-    if (fbo_) {
-        glDeleteFramebuffers(1, &fbo_);
-        glDeleteRenderbuffers(1, &fboColor_);
-        glDeleteRenderbuffers(1, &fboDepth_);
-    }
+    captured_.release();
+    portrait_.release();
     glDeleteProgram(meshProgram_);
     glDeleteProgram(shapeProgram_);
     glDeleteProgram(glyphProgram_);
     glDeleteProgram(solidProgram_);
     glDeleteProgram(pictureProgram_);
+    glDeleteProgram(iconProgram_);
     for (auto& [id, texture] : pictures_) glDeleteTextures(1, &texture.name);
 }
 
@@ -367,12 +400,14 @@ bool OpenGlDevice::setUp() {
         return false;
     }
     std::string error;
-    meshProgram_ = link(kMeshVertex, kMeshFragment, error);
-    if (meshProgram_) shapeProgram_ = link(kUiVertex, kUiShapeFragment, error);
-    if (shapeProgram_) glyphProgram_ = link(kUiVertex, kUiGlyphFragment, error);
-    if (glyphProgram_) solidProgram_ = link(kUiVertex, kUiSolidFragment, error);
-    if (solidProgram_) pictureProgram_ = link(kUiVertex, kUiPictureFragment, error);
-    if (!meshProgram_ || !shapeProgram_ || !glyphProgram_ || !solidProgram_ || !pictureProgram_) {
+    meshProgram_ = linkProgram(kMeshVertex, kMeshFragment, error);
+    if (meshProgram_) shapeProgram_ = linkProgram(kUiVertex, kUiShapeFragment, error);
+    if (shapeProgram_) glyphProgram_ = linkProgram(kUiVertex, kUiGlyphFragment, error);
+    if (glyphProgram_) solidProgram_ = linkProgram(kUiVertex, kUiSolidFragment, error);
+    if (solidProgram_) pictureProgram_ = linkProgram(kUiVertex, kUiPictureFragment, error);
+    if (pictureProgram_) iconProgram_ = linkProgram(kUiVertex, uiIconFragment().c_str(), error);
+    if (!meshProgram_ || !shapeProgram_ || !glyphProgram_ || !solidProgram_ || !pictureProgram_ || !iconProgram_ ||
+        !sky_.setUp(error)) {
         log::error("the renderer's shaders do not build: {}", error);
         return false;
     }
@@ -386,6 +421,7 @@ bool OpenGlDevice::setUp() {
     solidMatrix_ = glGetUniformLocation(solidProgram_, "uMatrix");
     pictureMatrix_ = glGetUniformLocation(pictureProgram_, "uMatrix");
     pictureSampler_ = glGetUniformLocation(pictureProgram_, "uPicture");
+    iconMatrix_ = glGetUniformLocation(iconProgram_, "uMatrix");
 
     const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -408,16 +444,18 @@ bool OpenGlDevice::setUp() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    lines_.create({3, 3, 2});
+    lines_.create({3, 3, 2, 4});
     ui_.create({3, 2, 4, 4});
     return true;
 }
 
 const GpuMesh& OpenGlDevice::meshFor(const MeshKey& key) {
-    const MeshCacheKey cacheKey{static_cast<int>(key.shape), key.capsuleHeight, key.terrain, key.terrainVersion};
+    const MeshCacheKey cacheKey{static_cast<int>(key.shape), key.capsuleHeight, key.terrain, key.terrainVersion,
+                                key.built ? key.built->id : 0};
     if (key.terrain) usedTerrain_.insert(cacheKey);
     auto it = meshes_.find(cacheKey);
     if (it != meshes_.end()) return it->second;
+    if (key.built) return meshes_.emplace(cacheKey, upload(key.built->data)).first->second;
     MeshData data;
     if (key.terrain) {
         const Terrain* t = key.terrain;
@@ -571,13 +609,17 @@ void OpenGlDevice::drawWorld(Engine& engine, int width, int height) {
         }
     glFrontFace(GL_CCW);
 
+    // The sky where nothing solid stands.
+    sky_.draw(viewProjection, eye, *settings, -lightDirection, lightColor);
+    glUseProgram(meshProgram_);
+
     // Lines: ribbons facing the camera, seen from either side.
     glDisable(GL_CULL_FACE);
     glUniform1i(mu_.twoSided, 1);
     const glm::mat4 identity(1);
     const glm::mat3 identity3(1);
     for (const LineItem& line : list.lines) {
-        const MeshData ribbon = buildRibbon(line.points, line.width, eye);
+        const MeshData ribbon = buildRibbon(line.points, line.width, eye, line.flat);
         if (ribbon.indices.empty()) continue;
         if (line.material.color.a < 0.999f) glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -625,6 +667,8 @@ void OpenGlDevice::drawUi(const UiMesh& mesh, const glm::mat4& matrix) {
     glUniformMatrix4fv(shapeMatrix_, 1, GL_FALSE, glm::value_ptr(matrix));
     glUseProgram(solidProgram_);
     glUniformMatrix4fv(solidMatrix_, 1, GL_FALSE, glm::value_ptr(matrix));
+    glUseProgram(iconProgram_);
+    glUniformMatrix4fv(iconMatrix_, 1, GL_FALSE, glm::value_ptr(matrix));
     glUseProgram(glyphProgram_);
     glUniformMatrix4fv(glyphMatrix_, 1, GL_FALSE, glm::value_ptr(matrix));
     glUniform1i(glyphAtlas_, 0);
@@ -638,6 +682,7 @@ void OpenGlDevice::drawUi(const UiMesh& mesh, const glm::mat4& matrix) {
         if (fill == static_cast<float>(UiFill::Glyph)) return glyphProgram_;
         if (fill == static_cast<float>(UiFill::Solid)) return solidProgram_;
         if (fill == static_cast<float>(UiFill::Picture)) return pictureProgram_;
+        if (fill == static_cast<float>(UiFill::Icon)) return iconProgram_;
         return shapeProgram_;
     };
     auto pictureOf = [&](std::size_t t) {
@@ -662,6 +707,58 @@ void OpenGlDevice::drawUi(const UiMesh& mesh, const glm::mat4& matrix) {
     glUseProgram(meshProgram_);
 }
 
+void OpenGlDevice::drawPortraits(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        bool known = false;
+        drawnPortrait(name, &known);
+        if (known) continue;
+        std::shared_ptr<const Sprite> sprite;
+        if (const auto portrait = makePortrait(name, contentRoot_))
+            if (auto picture = drawPortrait(*portrait)) sprite = spriteOf(makeTexture(std::move(*picture)));
+        keepPortrait(name, std::move(sprite));  // a failure is kept too, so that it is logged once
+    }
+}
+
+std::optional<Picture> OpenGlDevice::drawPortrait(const Portrait& portrait) {
+    constexpr int kSide = 256;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    if (!portrait_.bind(kSide, kSide)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+        return std::nullopt;
+    }
+    glViewport(0, 0, kSide, kSide);
+    glClearColor(0, 0, 0, 0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    // A studio light: a key from the front left above, and a soft fill.
+    glUseProgram(meshProgram_);
+    const glm::mat4 viewProjection = portraitViewProjection(portrait);
+    const glm::vec3 key = glm::normalize(glm::vec3(0.5f, -0.8f, -0.6f));
+    glUniformMatrix4fv(mu_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform1i(mu_.texture, 0);
+    glUniform3fv(mu_.lightDirection, 1, glm::value_ptr(key));
+    glUniform3f(mu_.lightColor, 0.95f, 0.92f, 0.86f);
+    glUniform3f(mu_.ambient, 0.5f, 0.5f, 0.56f);
+    glUniform1i(mu_.fog, 0);
+    glUniform1i(mu_.twoSided, 0);
+    useMaterial(MaterialKey{});
+    for (const PortraitPart& part : portrait.parts) {
+        if (!part.mesh) continue;
+        MeshKey mesh;
+        mesh.built = part.mesh.get();
+        drawItem({mesh, part.model});
+    }
+    glFrontFace(GL_CCW);
+    Picture picture = portrait_.read();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return picture;
+}
+
 void OpenGlDevice::drawFrame(Engine& engine, int width, int height) {
     if (width <= 0 || height <= 0) return;
     glViewport(0, 0, width, height);
@@ -673,6 +770,12 @@ void OpenGlDevice::drawFrame(Engine& engine, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // A screen layer that hides everything (a loading screen) leaves the world undrawn.
     UiMesh ui = buildUiMesh(engine, font_.get());
+    if (!ui.wantedPortraits.empty()) {
+        // Drawn once, the first frame that shows them; the frame then shows them too.
+        drawPortraits(ui.wantedPortraits);
+        glViewport(0, 0, width, height);
+        ui = buildUiMesh(engine, font_.get());
+    }
     if (!ui.dropHiddenUnder({0, 0, static_cast<float>(width), static_cast<float>(height)})) drawWorld(engine, width, height);
 
     glDisable(GL_DEPTH_TEST);
@@ -693,37 +796,13 @@ void OpenGlDevice::drawFrame(Engine& engine, int width, int height) {
 
 std::optional<Picture> OpenGlDevice::capture(Engine& engine, int width, int height) {
     if (width <= 0 || height <= 0) return std::nullopt;
-    if (!fbo_ || fboWidth_ != width || fboHeight_ != height) {
-        if (!fbo_) {
-            glGenFramebuffers(1, &fbo_);
-            glGenRenderbuffers(1, &fboColor_);
-            glGenRenderbuffers(1, &fboDepth_);
-        }
-        glBindRenderbuffer(GL_RENDERBUFFER, fboColor_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glBindRenderbuffer(GL_RENDERBUFFER, fboDepth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, fboColor_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, fboDepth_);
-        fboWidth_ = width;
-        fboHeight_ = height;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        log::error("an off-screen frame of {} × {} cannot be made", width, height);
+    if (!captured_.bind(width, height)) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return std::nullopt;
     }
     drawFrame(engine, width, height);
-    Picture picture;
-    picture.width = width;
-    picture.height = height;
-    picture.rgba.resize(static_cast<std::size_t>(width) * height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+    Picture picture = captured_.read();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    picture.flipRows();  // GL's rows run from the bottom
     for (std::size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;
     return picture;
 }

@@ -30,7 +30,7 @@ glm::vec3 LineRenderer::getPosition(int index) const {
     return positions[static_cast<std::size_t>(index)];
 }
 
-MeshData buildRibbon(const std::vector<glm::vec3>& input, float width, glm::vec3 eye) {
+MeshData buildRibbon(const std::vector<glm::vec3>& input, float width, glm::vec3 eye, bool flat) {
     MeshData mesh;
     std::vector<glm::vec3> points;
     for (const glm::vec3& p : input)
@@ -44,7 +44,8 @@ MeshData buildRibbon(const std::vector<glm::vec3>& input, float width, glm::vec3
         glm::vec3 along3 = next - prev;
         if (glm::length(along3) < 1e-6f) along3 = points[i] - prev;
         const glm::vec3 direction = glm::normalize(along3);
-        glm::vec3 toEye = eye - points[i];
+        // Flat, the ribbon is seen from straight above wherever the eye is.
+        glm::vec3 toEye = flat ? glm::vec3(0, 1, 0) : eye - points[i];
         glm::vec3 across = glm::cross(direction, toEye);
         if (glm::length(across) < 1e-6f) across = glm::cross(direction, glm::vec3(0, 1, 0));
         if (glm::length(across) < 1e-6f) across = glm::vec3(1, 0, 0);

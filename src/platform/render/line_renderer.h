@@ -1,7 +1,7 @@
 #pragma once
-// LineRenderer: a ribbon of `width` through its points, turned to face the camera, such
-// as the guidance line on the ground. Points are in world space unless useWorldSpace is
-// off, when they are in the object's own space.
+// LineRenderer: a ribbon of `width` through its points, turned to face the camera, or
+// lying flat facing up when `flat` is on (a guidance line on the ground). Points are in
+// world space unless useWorldSpace is off, when they are in the object's own space.
 
 #include "platform/render/renderer.h"
 #include "platform/render/mesh.h"
@@ -14,6 +14,7 @@ class LineRenderer : public Renderer {
 public:
     float width = 0.2f;
     bool useWorldSpace = true;
+    bool flat = false;
     std::vector<glm::vec3> positions;
 
     int positionCount() const { return static_cast<int>(positions.size()); }
@@ -26,7 +27,8 @@ public:
 };
 
 // The ribbon's triangles in world space: two corners per point, `width` apart, across the
-// line and across the view from `eye`. Fewer than two distinct points make no ribbon.
-MeshData buildRibbon(const std::vector<glm::vec3>& points, float width, glm::vec3 eye);
+// line and across the view from `eye` (or level, when `flat`). Fewer than two distinct
+// points make no ribbon.
+MeshData buildRibbon(const std::vector<glm::vec3>& points, float width, glm::vec3 eye, bool flat = false);
 
 }  // namespace platform

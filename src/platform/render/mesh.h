@@ -1,5 +1,6 @@
 #pragma once
-// MeshData: triangles on the CPU — positions, normals and texture coordinates — and the
+// MeshData: triangles on the CPU — positions, normals, texture coordinates and a colour
+// per corner that tints the material (white on the primitives) — and the
 // primitive shapes the game's models are built from. Every primitive fits a 1 × 1 × 1 box
 // centred on its origin (the plane lies in it at y = 0, facing up), so a renderer's size
 // scales it to its bounding box. Triangles are front-facing when their corners run
@@ -17,6 +18,7 @@ struct Vertex {
     glm::vec3 position{0};
     glm::vec3 normal{0, 1, 0};
     glm::vec2 uv{0};
+    glm::vec4 color{1};
 };
 
 struct MeshData {

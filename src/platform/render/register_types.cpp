@@ -40,6 +40,7 @@ void registerTypes(Registry& registry) {
         .base<Renderer>()
         .field("width", &LineRenderer::width)
         .field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .field("flat", &LineRenderer::flat)
         .field("positions", &LineRenderer::positions)
         .op("SetPositionCount", &LineRenderer::setPositionCount);
     registry.component<Light>("Light").field("color", &Light::color).field("intensity", &Light::intensity);
@@ -49,7 +50,8 @@ void registerTypes(Registry& registry) {
         .field("fog", &RenderSettings::fog)
         .field("fogColor", &RenderSettings::fogColor)
         .field("fogStart", &RenderSettings::fogStart)
-        .field("fogEnd", &RenderSettings::fogEnd);
+        .field("fogEnd", &RenderSettings::fogEnd)
+        .field("sunDisc", &RenderSettings::sunDisc);
 }
 
 }  // namespace platform::render

@@ -1,7 +1,7 @@
 #pragma once
 // Renderer: what every drawn object shares — its material. The material is a colour
 // (tinting), an optional texture (a picture in content/, or one of the built-in patterns:
-// "checker", "stripes", "noise", "grass", "water", "bark", "dots") with a tiling and a
+// "checker", "stripes", "noise", "grass", "water", "bark", "dots", "shadow") with a tiling and a
 // scrolling offset, and whether light and fog reach it.
 
 #include "platform/object/component.h"

@@ -5,6 +5,8 @@
 #include "platform/media/sprite.h"
 #include "platform/object/game_object.h"
 #include "platform/render/font.h"
+#include "platform/render/icons.h"
+#include "platform/render/portraits.h"
 #include "platform/render/rich_text.h"
 #include "platform/render/text_layout.h"
 #include "platform/ui/button.h"
@@ -24,6 +26,7 @@ UiFill fillOfSprite(const std::string& sprite) {
     if (sprite == "rounded") return UiFill::Rounded;
     if (sprite == "circle") return UiFill::Ellipse;
     if (sprite == "ring") return UiFill::Ring;
+    if (iconOfSprite(sprite) > 0) return UiFill::Icon;
     return UiFill::Solid;
 }
 
@@ -49,9 +52,16 @@ void addImage(UiMesh& mesh, const ui::Image& image, const ui::Rect& r, float sca
         addFilledPicture(mesh, image, r, color);
         return;
     }
+    if (isPortraitName(image.sprite)) {
+        bool known = false;
+        if (const auto portrait = drawnPortrait(image.sprite, &known)) mesh.addPicture(r, color, *portrait, r);
+        else if (!known) mesh.wantedPortraits.push_back(image.sprite);
+        return;
+    }
     const UiFill fill = fillOfSprite(image.sprite);
     const float radius = fill == UiFill::Rounded ? cornerRadius(r, scale)
                          : fill == UiFill::Ring  ? std::max(2.0f, std::min(r.width, r.height) * 0.08f)
+                         : fill == UiFill::Icon  ? static_cast<float>(iconOfSprite(image.sprite))
                                                  : 0.0f;
     const float amount = image.fillAmount();
     switch (image.fillMethod) {

@@ -6,8 +6,10 @@
 // same builder lays out world-space labels in their own units.
 //
 // Image sprites: "" or any unknown name draws a plain rectangle; "rounded" rounds its
-// corners; "circle" draws the ellipse inside it; "ring" its outline. An image with a
-// picture of its own draws that picture, tinted by its colour.
+// corners; "circle" draws the ellipse inside it; "ring" its outline; an icon's name
+// (icons.h) draws that icon in the middle of it; a portrait's name ("portrait:...",
+// portraits.h) draws that portrait once it is drawn. An image with a picture of its own
+// draws that picture, tinted by its colour.
 
 #include "platform/ui/widget_order.h"
 #include "platform/ui/rect.h"
@@ -31,15 +33,15 @@ class Text;
 }
 
 // How the fragment is shaded: a flat colour, font coverage from the atlas, a shape
-// worked out from the quad's own coordinates, or a picture's texture.
-enum class UiFill : int { Solid = 0, Glyph = 1, Ellipse = 2, Rounded = 3, Ring = 4, Picture = 5 };
+// worked out from the quad's own coordinates, a picture's texture, or an icon.
+enum class UiFill : int { Solid = 0, Glyph = 1, Ellipse = 2, Rounded = 3, Ring = 4, Picture = 5, Icon = 6 };
 
 struct UiVertex {
     glm::vec3 position{0};
     glm::vec2 uv{0};
     glm::vec4 color{1};
     // x: the UiFill; y, z: the quad's size in pixels; w: the corner radius in pixels (for
-    // a picture: its slot in UiMesh::textures).
+    // a picture: its slot in UiMesh::textures; for an icon: its number).
     glm::vec4 shape{0};
 };
 
@@ -48,6 +50,8 @@ struct UiMesh {
     std::vector<std::uint32_t> indices;
     // The textures pictures are drawn from; alive while the frame's widgets hold them.
     std::vector<const Texture*> textures;
+    // Portraits images show that are not drawn yet (their images are left out).
+    std::vector<std::string> wantedPortraits;
 
     // A quad over rect whose shape coordinates run 0 to 1 over `whole` (the rect the
     // shape is drawn for, of which rect may be the filled part).

@@ -17,7 +17,7 @@ Engine* g_current = nullptr;
 // Fixed steps a single frame may run before the simulation gives up catching up.
 constexpr int kMaxFixedStepsPerFrame = 8;
 
-// The "does not use this hook" bit of each frame list (fixed, update, late).
+// The hook bit of each frame list (fixed, update, late).
 constexpr std::uint8_t kHookBit[3] = {Component::kFixedUpdateHook, Component::kUpdateHook,
                                       Component::kLateUpdateHook};
 }  // namespace
@@ -88,11 +88,11 @@ void Engine::tick() {
     scenes_->advance();
     runFixedSteps();
     runStarts();
-    runFrameList(kUpdateList);
+    runFrameList<kUpdateList>();
     runPhaseHooks(FramePhase::AfterUpdate);
     scheduler_.runDue();
     runPhaseHooks(FramePhase::Tweens);
-    runFrameList(kLateList);
+    runFrameList<kLateList>();
     runPhaseHooks(FramePhase::LateUpdate);
     runPhaseHooks(FramePhase::BeforeRender);
     runPhaseHooks(FramePhase::Render);
@@ -129,7 +129,7 @@ void Engine::runFixedSteps() {
     while (fixedAccumulator_ + 1e-9 >= fixedDeltaTime_ && steps < kMaxFixedStepsPerFrame) {
         fixedAccumulator_ -= fixedDeltaTime_;
         ++steps;
-        runFrameList(kFixedList);
+        runFrameList<kFixedList>();
         runPhaseHooks(FramePhase::FixedStep);
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::min(fixedAccumulator_, fixedDeltaTime_);
@@ -149,30 +149,25 @@ void Engine::runStarts() {
     pendingStart_.clear();
 }
 
-void Engine::runFrameList(HookList list) {
-    auto& components = frameLists_[list];
-    const std::uint8_t unusedBit = kHookBit[list];
+template <Engine::HookList List>
+void Engine::runFrameList() {
+    // Only components that take part in this hook are on its list. One that joins during
+    // the pass waits for the next frame; one that leaves is nulled out, not erased.
+    auto& components = frameLists_[List];
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components[i];
         if (!c) continue;
-        switch (list) {
-        case kFixedList: c->fixedUpdate(); break;
-        case kUpdateList: c->update(); break;
-        case kLateList: c->lateUpdate(); break;
-        }
-        // A component that does not use this hook leaves the list for good.
-        if ((c->unusedHooks_ & unusedBit) && components[i] == c) {
-            components[i] = nullptr;
-            c->frameSlots_[list] = -1;
-            frameListDirty_[list] = true;
-        }
+        if constexpr (List == kFixedList) c->fixedUpdate();
+        else if constexpr (List == kUpdateList) c->update();
+        else c->lateUpdate();
     }
 }
 
 void Engine::addToFrameLists(Component& c) {
+    const std::uint8_t hooks = c.frameHooks();
     for (int list = 0; list < 3; ++list) {
-        if (c.frameSlots_[list] >= 0 || (c.unusedHooks_ & kHookBit[list])) continue;
+        if (c.frameSlots_[list] >= 0 || !(hooks & kHookBit[list])) continue;
         c.frameSlots_[list] = static_cast<std::int32_t>(frameLists_[list].size());
         frameLists_[list].push_back(&c);
     }
@@ -189,6 +184,12 @@ void Engine::removeFromFrameLists(Component& c) {
         pendingStart_[c.pendingStartSlot_] = nullptr;
         c.pendingStartSlot_ = -1;
     }
+}
+
+std::size_t Engine::frameListLength(std::uint8_t hook) const {
+    for (int list = 0; list < 3; ++list)
+        if (kHookBit[list] == hook) return frameLists_[list].size();
+    return 0;
 }
 
 void Engine::compactFrameLists() {

@@ -113,6 +113,9 @@ public:
     // the given order (file order), waking and enabling their components.
     void bringToLife(const std::vector<GameObject*>& inFileOrder);
     bool inFrame() const { return inFrame_; }
+    // Between frames: how many components the frame loop calls for that per-frame hook
+    // (Component::kUpdateHook, kFixedUpdateHook or kLateUpdateHook).
+    std::size_t frameListLength(std::uint8_t hook) const;
 
     // --- the World of the object model ---
     void activateComponent(Component& component) override;
@@ -157,7 +160,8 @@ private:
 
     void addToFrameLists(Component& component);
     void removeFromFrameLists(Component& component);
-    void runFrameList(HookList list);
+    template <HookList List>
+    void runFrameList();
     void compactFrameLists();
     void runStarts();
     void runFixedSteps();

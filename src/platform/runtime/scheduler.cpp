@@ -30,8 +30,9 @@ Scheduler::Scheduler() {
 }
 
 Scheduler::~Scheduler() {
-    for (auto& slot : routines_)
-        if (slot.live && slot.handle) slot.handle.destroy();
+    routines_.forEachTaken([](RoutineSlot& slot) {
+        if (slot.handle) slot.handle.destroy();
+    });
 }
 
 // --- routines ---
@@ -39,64 +40,48 @@ Scheduler::~Scheduler() {
 RoutineId Scheduler::start(Routine routine, Component* owner) {
     Routine::Handle handle = routine.release();
     if (!handle) return {};
-    std::uint32_t index;
-    if (!freeRoutines_.empty()) {
-        index = freeRoutines_.back();
-        freeRoutines_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(routines_.size());
-        routines_.emplace_back();
-    }
-    RoutineSlot& slot = routines_[index];
+    const RoutineId id = routines_.acquire();
+    RoutineSlot& slot = *routines_.get(id);
     slot.handle = handle;
     slot.owner = owner;
-    slot.live = true;
     slot.running = false;
     slot.cancelled = false;
-    ++liveRoutines_;
-    RoutineId id{index, slot.generation};
     handle.promise().clock = this;
     handle.promise().id = id;
     if (owner) owner->routines_.push_back(id);
-    resume(index);
+    resume(id);
     return id;
 }
 
-void Scheduler::resume(std::uint32_t index) {
-    Routine::Handle handle = routines_[index].handle;
-    routines_[index].running = true;
+void Scheduler::resume(RoutineId id) {
+    Routine::Handle handle = routines_.get(id)->handle;
+    routines_.get(id)->running = true;
     handle.resume();
-    RoutineSlot& slot = routines_[index];  // the vector may have grown meanwhile
+    // A running routine is not freed, but the routines it started may have moved it.
+    RoutineSlot& slot = *routines_.get(id);
     slot.running = false;
-    if (slot.cancelled || handle.done()) freeRoutine(index);
+    if (slot.cancelled || handle.done()) freeRoutine(id);
 }
 
-void Scheduler::freeRoutine(std::uint32_t index) {
-    RoutineSlot& slot = routines_[index];
-    if (!slot.live) return;
-    if (slot.owner) eraseValue(slot.owner->routines_, RoutineId{index, slot.generation});
-    Routine::Handle handle = slot.handle;
-    slot.handle = {};
-    slot.owner = nullptr;
-    slot.live = false;
-    ++slot.generation;
-    --liveRoutines_;
-    freeRoutines_.push_back(index);
+void Scheduler::freeRoutine(RoutineId id) {
+    RoutineSlot* slot = routines_.get(id);
+    if (!slot) return;
+    if (slot->owner) eraseValue(slot->owner->routines_, id);
+    Routine::Handle handle = slot->handle;
+    slot->handle = {};
+    slot->owner = nullptr;
+    routines_.release(id);
     handle.destroy();
 }
 
-bool Scheduler::routineCurrent(std::uint32_t slot, std::uint32_t generation) const {
-    return slot < routines_.size() && routines_[slot].live && routines_[slot].generation == generation;
-}
-
 void Scheduler::stop(RoutineId id) {
-    if (!routineCurrent(id.slot, id.generation)) return;
-    RoutineSlot& slot = routines_[id.slot];
-    if (slot.running) {
-        slot.cancelled = true;  // freed when it next suspends
+    RoutineSlot* slot = routines_.get(id);
+    if (!slot) return;
+    if (slot->running) {
+        slot->cancelled = true;  // freed when it next suspends
         return;
     }
-    freeRoutine(id.slot);
+    freeRoutine(id);
 }
 
 void Scheduler::stopAll(Component& owner) {
@@ -106,7 +91,8 @@ void Scheduler::stopAll(Component& owner) {
 }
 
 bool Scheduler::isRunning(RoutineId id) const {
-    return routineCurrent(id.slot, id.generation) && !routines_[id.slot].cancelled;
+    const RoutineSlot* slot = routines_.get(id);
+    return slot && !slot->cancelled;
 }
 
 void Scheduler::scheduleWait(RoutineId id, double seconds, bool realtime) {
@@ -123,51 +109,37 @@ void Scheduler::scheduleNextFrame(RoutineId id) {
 
 CallId Scheduler::call(std::function<void()> fn, double delay, double period, Component* owner,
                        std::string name) {
-    std::uint32_t index;
-    if (!freeCalls_.empty()) {
-        index = freeCalls_.back();
-        freeCalls_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(calls_.size());
-        calls_.emplace_back();
-    }
-    CallSlot& slot = calls_[index];
+    const CallId id = calls_.acquire();
+    CallSlot& slot = *calls_.get(id);
     slot.fn = std::move(fn);
     slot.owner = owner;
     slot.name = std::move(name);
     slot.period = period;
-    slot.live = true;
     slot.running = false;
     slot.cancelled = false;
-    CallId id{index, slot.generation};
     if (owner) owner->calls_.push_back(id);
-    push({scaledNow_ + std::max(0.0, delay), 0, index, slot.generation, Kind::Call, Clock::Scaled});
+    push({scaledNow_ + std::max(0.0, delay), 0, id.slot, id.generation, Kind::Call, Clock::Scaled});
     return id;
 }
 
-bool Scheduler::callCurrent(std::uint32_t slot, std::uint32_t generation) const {
-    return slot < calls_.size() && calls_[slot].live && calls_[slot].generation == generation;
-}
-
-void Scheduler::freeCall(std::uint32_t index) {
-    CallSlot& slot = calls_[index];
-    if (!slot.live) return;
-    if (slot.owner) eraseValue(slot.owner->calls_, CallId{index, slot.generation});
-    slot.fn = nullptr;
-    slot.owner = nullptr;
-    slot.name.clear();
-    slot.live = false;
-    ++slot.generation;
-    freeCalls_.push_back(index);
+void Scheduler::freeCall(CallId id) {
+    CallSlot* slot = calls_.get(id);
+    if (!slot) return;
+    if (slot->owner) eraseValue(slot->owner->calls_, id);
+    slot->fn = nullptr;
+    slot->owner = nullptr;
+    slot->name.clear();
+    calls_.release(id);
 }
 
 void Scheduler::cancel(CallId id) {
-    if (!callCurrent(id.slot, id.generation)) return;
-    if (calls_[id.slot].running) {
-        calls_[id.slot].cancelled = true;
+    CallSlot* slot = calls_.get(id);
+    if (!slot) return;
+    if (slot->running) {
+        slot->cancelled = true;
         return;
     }
-    freeCall(id.slot);
+    freeCall(id);
 }
 
 void Scheduler::cancelAll(Component& owner) {
@@ -178,30 +150,28 @@ void Scheduler::cancelAll(Component& owner) {
 void Scheduler::cancelNamed(Component& owner, std::string_view name) {
     auto ids = owner.calls_;
     for (CallId id : ids)
-        if (callCurrent(id.slot, id.generation) && calls_[id.slot].name == name) cancel(id);
+        if (const CallSlot* slot = calls_.get(id); slot && slot->name == name) cancel(id);
 }
 
 bool Scheduler::isCalling(const Component& owner, std::string_view name) const {
     for (CallId id : owner.calls_)
-        if (callCurrent(id.slot, id.generation) && !calls_[id.slot].cancelled &&
-            calls_[id.slot].name == name)
-            return true;
+        if (const CallSlot* slot = calls_.get(id); slot && !slot->cancelled && slot->name == name) return true;
     return false;
 }
 
-void Scheduler::invoke(std::uint32_t index, double due) {
+void Scheduler::invoke(CallId id, double due) {
     // The call may start or cancel calls, which can move the slots: run it from a local.
-    auto fn = std::move(calls_[index].fn);
-    calls_[index].running = true;
+    auto fn = std::move(calls_.get(id)->fn);
+    calls_.get(id)->running = true;
     fn();
-    CallSlot& slot = calls_[index];
+    CallSlot& slot = *calls_.get(id);  // a running call is not freed
     slot.running = false;
     if (slot.cancelled || slot.period < 0) {
-        freeCall(index);
+        freeCall(id);
         return;
     }
     slot.fn = std::move(fn);
-    push({due + slot.period, 0, index, slot.generation, Kind::Call, Clock::Scaled});
+    push({due + slot.period, 0, id.slot, id.generation, Kind::Call, Clock::Scaled});
 }
 
 // --- the routine phase ---
@@ -213,9 +183,9 @@ void Scheduler::push(Entry entry) {
 
 void Scheduler::dispatch(const Entry& entry) {
     if (entry.kind == Kind::Routine) {
-        if (routineCurrent(entry.slot, entry.generation)) resume(entry.slot);
-    } else if (callCurrent(entry.slot, entry.generation)) {
-        invoke(entry.slot, entry.due);
+        if (const RoutineId id{entry.slot, entry.generation}; routines_.contains(id)) resume(id);
+    } else if (const CallId id{entry.slot, entry.generation}; calls_.contains(id)) {
+        invoke(id, entry.due);
     }
 }
 

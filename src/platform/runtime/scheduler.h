@@ -4,6 +4,7 @@
 // scheduled during a frame is resumed on a later frame, never the one that scheduled it.
 
 #include "platform/object/routine.h"
+#include "platform/pool/slot_pool.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,7 +27,7 @@ public:
     void stop(RoutineId id);
     void stopAll(Component& owner);
     bool isRunning(RoutineId id) const;
-    std::size_t routineCount() const { return liveRoutines_; }
+    std::size_t routineCount() const { return routines_.size(); }
 
     // period < 0: once.
     CallId call(std::function<void()> fn, double delay, double period, Component* owner,
@@ -93,8 +94,6 @@ private:
     struct RoutineSlot {
         Routine::Handle handle;
         Component* owner = nullptr;
-        std::uint32_t generation = 0;
-        bool live = false;
         bool running = false;
         bool cancelled = false;
     };
@@ -103,26 +102,19 @@ private:
         Component* owner = nullptr;
         std::string name;
         double period = -1;
-        std::uint32_t generation = 0;
-        bool live = false;
         bool running = false;
         bool cancelled = false;
     };
 
     void push(Entry entry);
-    void resume(std::uint32_t slot);
-    void invoke(std::uint32_t slot, double due);
-    void freeRoutine(std::uint32_t slot);
-    void freeCall(std::uint32_t slot);
-    bool routineCurrent(std::uint32_t slot, std::uint32_t generation) const;
-    bool callCurrent(std::uint32_t slot, std::uint32_t generation) const;
+    void resume(RoutineId id);
+    void invoke(CallId id, double due);
+    void freeRoutine(RoutineId id);
+    void freeCall(CallId id);
     void dispatch(const Entry& entry);
 
-    std::vector<RoutineSlot> routines_;
-    std::vector<std::uint32_t> freeRoutines_;
-    std::vector<CallSlot> calls_;
-    std::vector<std::uint32_t> freeCalls_;
-    std::size_t liveRoutines_ = 0;
+    SlotPool<RoutineSlot, RoutineTag> routines_;
+    SlotPool<CallSlot, CallTag> calls_;
 
     WaitQueue scaled_;
     WaitQueue unscaled_;

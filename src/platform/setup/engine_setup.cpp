@@ -3,7 +3,10 @@
 #include "platform/anim/register_types.h"
 #include "platform/audio/register_types.h"
 #include "platform/character/register_types.h"
+#include "platform/effects/register_types.h"
 #include "platform/input/register_types.h"
+#include "platform/model/register_types.h"
+#include "platform/nav/register_types.h"
 #include "platform/physics/register_types.h"
 #include "platform/render/register_types.h"
 #include "platform/runtime/engine.h"
@@ -23,6 +26,9 @@ void registerTypes(Registry& registry) {
     audio::registerTypes(registry);
     character::registerTypes(registry);
     anim::registerTypes(registry);
+    effects::registerTypes(registry);
+    model::registerTypes(registry);
+    nav::registerTypes(registry);
     turntable::registerTypes(registry);
 }
 

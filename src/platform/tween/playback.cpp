@@ -29,11 +29,11 @@ bool Playback::restart() {
     return !killed_;
 }
 
-Object* Playback::target() const { return target_ ? target_->target : nullptr; }
+Object* Playback::target() const { return Object::resolve(target_); }
 
-bool Playback::targets(const Object& object) const { return target_ && target_ == object.handle(); }
+bool Playback::targets(const Object& object) const { return target_.valid() && target_ == object.handle(); }
 
-bool Playback::targetGone() const { return !target_ || !target_->target; }
+bool Playback::targetGone() const { return Object::resolve(target_) == nullptr; }
 
 double Playback::step(double dt) {
     if (killed_ || phase_ == Phase::Complete) return -1;
@@ -52,9 +52,8 @@ double Playback::step(double dt) {
     return play(dt);
 }
 
-void Playback::prepare(std::shared_ptr<ObjectHandle> target) {
-    target_ = std::move(target);
-    if (++generation_ == 0) generation_ = 1;  // 0 names nothing
+void Playback::prepare(ObjectHandle target) {
+    target_ = target;
     killed_ = false;
     retired_ = false;
     autoKill_ = true;
@@ -67,7 +66,7 @@ void Playback::prepare(std::shared_ptr<ObjectHandle> target) {
 }
 
 void Playback::clear() {
-    target_.reset();
+    target_ = {};
     id_.clear();
     onComplete_ = nullptr;
     parent_ = nullptr;

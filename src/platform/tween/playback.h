@@ -18,16 +18,15 @@
 // Hidden target objects do not stop anything; a destroyed target kills it at once, without
 // any further update or complete callback.
 
+#include "platform/object/ref.h"
+
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <type_traits>
 
 namespace platform {
 
-class Object;
-struct ObjectHandle;
 class Sequence;
 class TweenSystem;
 
@@ -94,7 +93,7 @@ protected:
     // Frees the callbacks and captured state as the node goes back to the pool.
     virtual void clear();
     // Gets the node ready for a new start.
-    void prepare(std::shared_ptr<ObjectHandle> target);
+    void prepare(ObjectHandle target);
 
     bool targetGone() const;
     // Invokes a callback slot so the callback may replace itself or kill its tween.
@@ -111,7 +110,7 @@ protected:
     void completeNow();  // marks complete and runs the complete callback
 
     TweenSystem& system_;
-    std::shared_ptr<ObjectHandle> target_;
+    ObjectHandle target_;
     std::string id_;
     std::function<void()> onComplete_;
     double delay_ = 0;

@@ -35,38 +35,38 @@ std::uint64_t TweenSystem::startMark() const {
     return engine_.inFrame() ? engine_.frameCount() : Playback::kNoFrame;
 }
 
+template <class T>
+T& TweenSystem::takeNode(SlotPool<std::unique_ptr<T>, T>& pool) {
+    const auto handle = pool.acquire();
+    std::unique_ptr<T>& slot = *pool.get(handle);
+    if (!slot) slot = std::make_unique<T>(PoolKey{}, *this);
+    T& node = *slot;
+    node.poolIndex_ = handle.slot;
+    node.generation_ = handle.generation;
+    // Room for every node to end at once without growing the list then.
+    retired_.reserve(tweens_.slotCount() + sequences_.slotCount());
+    return node;
+}
+
+template <class T>
+void TweenSystem::giveBack(SlotPool<std::unique_ptr<T>, T>& pool, T& node) {
+    node.clear();
+    pool.release({node.poolIndex_, node.generation_});
+}
+
 Tween& TweenSystem::newTween(Object& target, double seconds) {
-    Tween* tween;
-    if (!freeTweens_.empty()) {
-        tween = &tweens_[freeTweens_.back()];
-        freeTweens_.pop_back();
-    } else {
-        tween = &tweens_.emplace_back(PoolKey{}, *this);
-        tween->poolIndex_ = static_cast<std::uint32_t>(tweens_.size() - 1);
-        // Room for every node to end and go back to the pool without growing then.
-        freeTweens_.reserve(tweens_.size());
-        retired_.reserve(tweens_.size() + sequences_.size());
-    }
-    tween->prepare(target.handle());
-    tween->duration_ = checkedLength(seconds);
-    addToPlayList(*tween);
-    return *tween;
+    Tween& tween = takeNode(tweens_);
+    tween.prepare(target.handle());
+    tween.duration_ = checkedLength(seconds);
+    addToPlayList(tween);
+    return tween;
 }
 
 Sequence& TweenSystem::newSequence(Object& target) {
-    Sequence* sequence;
-    if (!freeSequences_.empty()) {
-        sequence = &sequences_[freeSequences_.back()];
-        freeSequences_.pop_back();
-    } else {
-        sequence = &sequences_.emplace_back(PoolKey{}, *this);
-        sequence->poolIndex_ = static_cast<std::uint32_t>(sequences_.size() - 1);
-        freeSequences_.reserve(sequences_.size());
-        retired_.reserve(tweens_.size() + sequences_.size());
-    }
-    sequence->prepare(target.handle());
-    addToPlayList(*sequence);
-    return *sequence;
+    Sequence& sequence = takeNode(sequences_);
+    sequence.prepare(target.handle());
+    addToPlayList(sequence);
+    return sequence;
 }
 
 Tween& TweenSystem::to(Object& target, std::function<float()> getter, std::function<void(float)> setter, float to,
@@ -251,16 +251,11 @@ void TweenSystem::recycleRetired() {
             continue;
         }
         if (auto* sequence = dynamic_cast<Sequence*>(p)) {
-            for (Sequence::Step& step : sequence->steps_) {
-                if (!step.tween) continue;
-                step.tween->clear();
-                freeTweens_.push_back(step.tween->poolIndex_);
-            }
-            sequence->clear();
-            freeSequences_.push_back(sequence->poolIndex_);
+            for (Sequence::Step& step : sequence->steps_)
+                if (step.tween) giveBack(tweens_, *step.tween);
+            giveBack(sequences_, *sequence);
         } else {
-            p->clear();
-            freeTweens_.push_back(p->poolIndex_);
+            giveBack(tweens_, static_cast<Tween&>(*p));
         }
     }
     retired_.resize(kept);
@@ -281,11 +276,11 @@ void TweenSystem::compactPlayList() {
 Playback* TweenSystem::find(bool sequence, std::uint32_t index, std::uint32_t generation) {
     Playback* p = nullptr;
     if (sequence) {
-        if (index < sequences_.size()) p = &sequences_[index];
-    } else if (index < tweens_.size()) {
-        p = &tweens_[index];
+        if (auto* node = sequences_.get({index, generation})) p = node->get();
+    } else if (auto* node = tweens_.get({index, generation})) {
+        p = node->get();
     }
-    return p && p->generation_ == generation && p->isActive() ? p : nullptr;
+    return p && p->isActive() ? p : nullptr;
 }
 
 }  // namespace platform

@@ -2,18 +2,18 @@
 // TweenSystem: the engine's pool of tweens and sequences and its tween phase. Each engine
 // has one, made on first use; game code reaches it through the functions in tween.h.
 //
-// Tweens and sequences live in pooled nodes with fixed addresses. A node that is done with
+// Tweens and sequences live in nodes of their own, at fixed addresses, kept in two slot pools. A node that is done with
 // (killed, or completed and removed) goes back to the pool only in a later frame's tween
 // phase, so a reference taken in the frame it ended still reaches a dead tween, never
 // another one. Playing needs no allocation: a frame in which no tween starts allocates
 // nothing.
 
+#include "platform/pool/slot_pool.h"
 #include "platform/tween/tween.h"
 
 #include <glm/glm.hpp>
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -60,6 +60,10 @@ private:
     friend class Playback;
     friend class Sequence;
 
+    template <class T>
+    T& takeNode(SlotPool<std::unique_ptr<T>, T>& pool);
+    template <class T>
+    void giveBack(SlotPool<std::unique_ptr<T>, T>& pool, T& node);
     Tween& newTween(Object& target, double seconds);
     Sequence& newSequence(Object& target);
     // Marks where a new or restarted playback sits in the frame (see Playback's timing).
@@ -74,10 +78,8 @@ private:
     Engine& engine_;
     std::uint32_t serial_;
     int hookId_ = 0;
-    std::deque<Tween> tweens_;
-    std::deque<Sequence> sequences_;
-    std::vector<std::uint32_t> freeTweens_;
-    std::vector<std::uint32_t> freeSequences_;
+    SlotPool<std::unique_ptr<Tween>, Tween> tweens_;
+    SlotPool<std::unique_ptr<Sequence>, Sequence> sequences_;
     std::vector<Playback*> playing_;  // in start order; null where one left
     std::vector<Playback*> retired_;
     bool playListDirty_ = false;

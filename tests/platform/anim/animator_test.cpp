@@ -127,3 +127,24 @@ TEST_F(AnimatorTest, SceneStatesAndOperationsByName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnimatorTest, AStateParameterPicksTheStateByItsPlaceInTheList) {
+    Animator& a = animatorOn("Bear", {"Idle", "Walk", "Run"});
+    a.stateParameter = "number";
+    a.setInteger("number", 2);
+    EXPECT_EQ(a.currentState(), "Run");
+    const unsigned starts = a.playCount();
+    a.setInteger("number", 2);
+    EXPECT_EQ(a.playCount(), starts) << "the state it is in is not started over";
+    for (int outside : {3, -1, 12}) {
+        a.setInteger("number", outside);
+        EXPECT_EQ(a.currentState(), "Run") << outside;
+        EXPECT_EQ(a.getInteger("number"), outside);
+    }
+    a.setInteger("speed", 0);
+    EXPECT_EQ(a.currentState(), "Run") << "other parameters pick nothing";
+}
+
+}  // namespace

@@ -98,7 +98,7 @@ TEST_F(PoseRigTest, EachStateMovesItsParts) {
          [](GameObject& w) { return std::abs(bodyRoll(w) - 90) < 1 && of(w, "Body").localPosition().y < 0.4f; }},
         {"Death", 3.0, "and stays there",
          [](GameObject& w) { return std::abs(bodyRoll(w) - 90) < 1; }},
-        {"Wolf_Howl", 1.0, "a state with no motion shows the rest pose",
+        {"Wolf_Wag", 1.0, "a state with no motion shows the rest pose",
          [](GameObject& w) {
              return atRest(w, "Body", {0, 0.75f, 0}) && atRest(w, "Head", {0, 1.15f, 0.85f}) &&
                     atRest(w, "Tail", {0, 0.95f, -1.05f}) && atRest(w, "FrontLegs", {0, 0.3f, 0.5f});
@@ -123,14 +123,14 @@ TEST_F(PoseRigTest, StatesWithoutAMotionAreWarnedAboutOnceAndContentCanNameThem)
     auto& animator = wolf.addComponent<platform::Animator>();
     auto& rig = wolf.addComponent<PoseRig>();
     rig.motions = {{"Wolfr_Sit", PoseMotion::Crouch}, {"Rab_Idle", PoseMotion::Eat}};
-    for (const char* state : {"Wolf_Howl", "Wolfr_Sit", "Wolf_Howl", "Rab_Idle", "Wolf_Howl"}) {
+    for (const char* state : {"Wolf_Wag", "Wolfr_Sit", "Wolf_Wag", "Rab_Idle", "Wolf_Wag"}) {
         animator.play(state);
         run(0.1);
     }
     EXPECT_EQ(rig.playing(), PoseMotion::Rest);
     int warnings = 0;
     for (const auto& line : platform::Log::lines())
-        if (line.text.find("no motion for animator state 'Wolf_Howl'") != std::string::npos) ++warnings;
+        if (line.text.find("no motion for animator state 'Wolf_Wag'") != std::string::npos) ++warnings;
     EXPECT_EQ(warnings, 1);
     animator.play("Wolfr_Sit");
     run(0.1);
@@ -260,6 +260,128 @@ TEST_F(PoseRigTest, SceneFilesNameMotions) {
       {"name": "Duck", "components": [{"type": "PoseRig", "fields": {"motions": {"Idle": "waddle"}}}]}]})");
     EXPECT_EQ(engine.scenes().loadSceneNow("bad.json"), nullptr);
     EXPECT_TRUE(platform::Log::contains("no motion 'waddle'"));
+}
+
+}  // namespace
+
+namespace {
+
+// A wolf whose legs are jointed one by one: each turns at its hip (its origin) and bends
+// its Lower half at the knee.
+class JointedLegsTest : public testing_support::EngineTest {
+protected:
+    GameObject& model() {
+        GameObject& root = engine.createObject("Wolf");
+        add(root, "Body", {0, 0.8f, 0});
+        add(root, "Head", {0, 1.15f, 0.85f});
+        add(root, "Tail", {0, 0.8f, -0.85f});
+        for (const char* leg : {"LegFrontLeft", "LegFrontRight", "LegBackLeft", "LegBackRight"}) {
+            const bool front = std::string(leg).find("Front") != std::string::npos;
+            const bool left = std::string(leg).find("Left") != std::string::npos;
+            GameObject& hip = add(root, leg, {left ? 0.13f : -0.13f, 0.75f, front ? 0.38f : -0.42f});
+            add(hip, "Lower", {0, -0.33f, 0});
+        }
+        return root;
+    }
+    GameObject& add(GameObject& parent, const char* name, Vec3 at) {
+        GameObject& p = engine.createObject(name, &parent);
+        p.transform().setLocalPosition(at);
+        return p;
+    }
+    static platform::Transform& of(GameObject& root, const char* path) { return *root.transform().find(path); }
+    static float footForward(GameObject& root, const char* leg) {
+        return (of(root, leg).localRotation() * Vec3(0, -1, 0)).z;
+    }
+    // How far the knee is bent, in degrees.
+    static float knee(GameObject& root, const char* leg) {
+        const Quat q = of(root, leg).find("Lower")->localRotation();
+        return glm::degrees(2 * std::acos(std::clamp(std::abs(q.w), 0.0f, 1.0f)));
+    }
+    void play(GameObject& wolf, PoseMotion motion, double seconds) {
+        wolf.getComponent<PoseRig>()->motion = motion;
+        engine.runFrames(static_cast<int>(seconds * 60 + 0.5));
+    }
+};
+
+TEST_F(JointedLegsTest, GaitsSetTheLegsByTheirFootfalls) {
+    GameObject& wolf = model();
+    wolf.addComponent<PoseRig>();
+    // Over a stride on the spot, each gait's pairs: left and right front legs apart in a
+    // walk and a trot; a trot moving diagonal pairs together.
+    struct Sample {
+        float frontApart = 0, diagonalApart = 0, kneeMost = 0;
+    };
+    const auto sample = [&](PoseMotion motion) {
+        Sample s;
+        for (int frame = 0; frame < 60; ++frame) {
+            play(wolf, motion, 1.0 / 60);
+            s.frontApart = std::max(s.frontApart, std::abs(footForward(wolf, "LegFrontLeft") -
+                                                           footForward(wolf, "LegFrontRight")));
+            s.diagonalApart = std::max(s.diagonalApart, std::abs(footForward(wolf, "LegFrontLeft") -
+                                                                 footForward(wolf, "LegBackRight")));
+            s.kneeMost = std::max(s.kneeMost, knee(wolf, "LegFrontLeft"));
+        }
+        return s;
+    };
+    const Sample walk = sample(PoseMotion::Walk), trot = sample(PoseMotion::Trot), run = sample(PoseMotion::Run);
+    EXPECT_GT(walk.frontApart, 0.5f);
+    EXPECT_GT(walk.diagonalApart, 0.3f) << "a walk sets its feet down one after another";
+    EXPECT_GT(trot.frontApart, 0.6f);
+    EXPECT_LT(trot.diagonalApart, 1e-3f) << "a trot moves diagonal pairs together";
+    EXPECT_LT(run.frontApart, walk.frontApart) << "a gallop's front feet land close together";
+    EXPECT_GT(walk.kneeMost, 20.0f) << "a knee folds as its foot swings forward";
+    EXPECT_GT(run.kneeMost, walk.kneeMost);
+}
+
+TEST_F(JointedLegsTest, RestingMotionsFoldTheLegsAtTheKnees) {
+    struct Case {
+        PoseMotion motion;
+        const char* what;
+        std::function<bool(GameObject&)> holds;
+    };
+    const std::vector<Case> cases = {
+        {PoseMotion::Rest, "straight legs at rest",
+         [](GameObject& w) { return knee(w, "LegFrontLeft") < 0.01f && knee(w, "LegBackRight") < 0.01f; }},
+        {PoseMotion::Sit, "sitting: the back hips down, knees folded, the chest raised and the front legs straight",
+         [](GameObject& w) {
+             return of(w, "LegBackLeft").localPosition().y < 0.5f && knee(w, "LegBackLeft") > 60 &&
+                    knee(w, "LegFrontLeft") < 1 && std::abs(footForward(w, "LegFrontLeft")) < 0.02f &&
+                    of(w, "Head").localPosition().y > 1.15f;
+         }},
+        {PoseMotion::Howl, "howling: sitting with the nose to the sky",
+         [](GameObject& w) {
+             return of(w, "LegBackLeft").localPosition().y < 0.5f &&
+                    (of(w, "Head").localRotation() * Vec3(0, 0, 1)).y > 0.6f;
+         }},
+        {PoseMotion::Lie, "lying: every hip low, every knee folded, the body near the ground",
+         [](GameObject& w) {
+             return of(w, "LegFrontLeft").localPosition().y < 0.35f && of(w, "LegBackRight").localPosition().y < 0.35f &&
+                    knee(w, "LegFrontRight") > 60 && knee(w, "LegBackLeft") > 60 &&
+                    of(w, "Body").localPosition().y < 0.4f;
+         }},
+    };
+    for (const Case& c : cases) {
+        GameObject& wolf = model();
+        wolf.addComponent<PoseRig>();
+        play(wolf, c.motion, 2.0);
+        EXPECT_TRUE(c.holds(wolf)) << c.what;
+        engine.destroy(wolf);
+        engine.tick();
+    }
+}
+
+TEST_F(JointedLegsTest, AStrikeLungesWhileTheControllerStrikesAndThenDrawsBack) {
+    GameObject& wolf = model();
+    add(wolf, "AttackBox", {0, 0.8f, 1.4f}).setTag("AttackBox");
+    auto& controller = wolf.addComponent<platform::AnimalController>();
+    auto& rig = wolf.addComponent<PoseRig>();
+    engine.runFrames(2);
+    controller.attack();
+    engine.runFrames(12);
+    EXPECT_EQ(rig.playing(), PoseMotion::Strike);
+    EXPECT_GT(of(wolf, "Head").localPosition().z, 0.85f + 0.1f) << "the head lunges forward";
+    engine.runFrames(120);
+    EXPECT_NE(rig.playing(), PoseMotion::Strike) << "once the strike is over";
 }
 
 }  // namespace

@@ -61,14 +61,18 @@ TEST_F(SimulatedAudioDeviceTest, VoicesAreReusedAndUnknownOnesAreIgnored) {
     EXPECT_EQ(device.voiceCount(), 2u);
     device.destroyVoice(a);
     EXPECT_EQ(device.voiceCount(), 1u);
-    EXPECT_EQ(device.createVoice(), a);
-    for (VoiceId unknown : {VoiceId(0), VoiceId(99)}) {
+    // The slot is reused under a new generation, so the destroyed voice's id stays dead.
+    const VoiceId again = device.createVoice();
+    EXPECT_EQ(again.slot, a.slot);
+    EXPECT_FALSE(again == a);
+    for (VoiceId unknown : {VoiceId(0), VoiceId(99), a}) {
         device.play(unknown, second, {});
         device.pause(unknown);
         device.stop(unknown);
         EXPECT_FALSE(device.isPlaying(unknown));
         EXPECT_EQ(device.params(unknown), nullptr);
     }
+    EXPECT_EQ(device.clip(again), nullptr);
 }
 
 }  // namespace

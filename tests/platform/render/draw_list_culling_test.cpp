@@ -7,6 +7,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/frustum.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/model_renderer.h"
 #include "platform/render/terrain.h"
 #include "platform/ui/text.h"
 
@@ -122,6 +123,32 @@ TEST_F(DrawListViewTest, GroundsAndSeeThroughMeshesAreCulledLinesAndLabelsAreNot
     EXPECT_FLOAT_EQ(list.transparent[0].items[0].model[3].z, 10);
     EXPECT_EQ(list.lines.size(), 1u);
     EXPECT_EQ(list.labels.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A mesh built at load is culled by its own bounds, wherever they lie from its origin, and
+// every copy draws the one shared mesh.
+TEST_F(DrawListViewTest, BuiltMeshesAreCulledByTheirOwnBounds) {
+    platform::MeshData tail;
+    tail.vertices = {{{0, 0, -30}}, {{1, 0, -30}}, {{0, 1, -29}}};  // 30 m behind their origin
+    tail.indices = {0, 1, 2};
+    const auto shared = platform::BuiltMesh::make(std::move(tail));
+    EXPECT_EQ(shared->low, glm::vec3(0, 0, -30));
+    EXPECT_EQ(shared->high, glm::vec3(1, 1, -29));
+    for (const float z : {10.0f, 40.0f}) {
+        auto& o = engine.createObject("Part");
+        o.transform().setPosition({0, 0, z});
+        o.addComponent<platform::ModelRenderer>().mesh = shared;
+    }
+    const auto list = platform::buildDrawList(engine, glm::vec3(0), viewFromOrigin());
+    ASSERT_EQ(list.opaque.size(), 1u);
+    ASSERT_EQ(list.opaque[0].items.size(), 1u) << "the one at 10 m has its triangle behind the camera";
+    EXPECT_EQ(list.opaque[0].items[0].mesh.built, shared.get());
+    EXPECT_NEAR(list.opaque[0].items[0].model[3].z, 40, 1e-4f);
+    EXPECT_NE(platform::BuiltMesh::make({})->id, shared->id) << "every built mesh has its own id";
 }
 
 }  // namespace

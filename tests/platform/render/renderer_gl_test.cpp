@@ -7,6 +7,8 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/graphics_device.h"
+#include "platform/render/light.h"
+#include "platform/render/portraits.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/picture.h"
 #include "platform/render/render_settings.h"
@@ -19,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -45,6 +50,23 @@ protected:
         platform::GraphicsDevice::install(nullptr);
         window.reset();
         platform::Screen::setSize(platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight);
+    }
+
+    // A canvas of the window's size, and an image on it with its bottom-left corner at `at`.
+    platform::GameObject& canvas() {
+        auto& c = engine.createObject("Canvas");
+        c.addComponent<platform::ui::Canvas>().referenceResolution = {160, 120};
+        return c;
+    }
+    platform::ui::Image& imageOn(platform::GameObject& canvas, const char* sprite, glm::vec2 at, glm::vec2 size) {
+        auto& o = engine.createObject(sprite, &canvas);
+        auto& rect = o.addComponent<platform::ui::RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+        rect.anchoredPosition = at;
+        rect.sizeDelta = size;
+        auto& image = o.addComponent<platform::ui::Image>();
+        image.sprite = sprite;
+        return image;
     }
 
     std::unique_ptr<platform::Window> window;
@@ -128,6 +150,95 @@ TEST_F(GlSmokeTest, WithoutACameraOnlyTheSkyAndTheUiAreDrawn) {
     const platform::RenderSettings defaults;
     EXPECT_NEAR(picture->at(16, 8)[2], defaults.skyColor.b * 255, 1.5);
     EXPECT_FALSE(platform::GraphicsDevice::current()->capture(engine, 0, 16));
+}
+
+}  // namespace
+
+namespace {
+
+// Icons drawn from their shapes: solid where the shape is, the background through its holes
+// and round it.
+TEST_F(GlSmokeTest, IconsAreDrawnFromTheirShapes) {
+    engine.createObject("World").addComponent<platform::RenderSettings>().skyColor = {0, 0, 0, 1};
+    auto& screen = canvas();
+    // Taller than wide: an icon stays square in the middle.
+    imageOn(screen, "coin", {0, 10}, {80, 100});
+    imageOn(screen, "lock", {80, 10}, {80, 100});
+    auto picture = platform::GraphicsDevice::current()->capture(engine, 160, 120);
+    ASSERT_TRUE(picture);
+    // An icon's point (x, y in -1..1 of its 80-pixel square, +y up) as a pixel, rows from the top.
+    const auto at = [&](float left, float x, float y) {
+        const int px = static_cast<int>(left + 40 + x * 40), py = static_cast<int>(120 - (60 + y * 40));
+        return static_cast<int>(picture->at(px, py)[0]);
+    };
+    struct Case {
+        const char* what;
+        float left, x, y;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"the coin's rim", 0, 0, -0.82f, true},
+        {"the coin's face", 0, 0.55f, 0.3f, true},
+        {"the moon struck in it", 0, -0.3f, 0, false},
+        {"beyond the coin", 0, 0.85f, 0.85f, false},
+        {"the lock's body", 80, 0.45f, -0.6f, true},
+        {"its keyhole", 80, 0, -0.22f, false},
+        {"its shackle", 80, 0, 0.58f, true},
+        {"inside the shackle", 80, 0, 0.3f, false},
+        {"above the lock", 80, 0, 0.9f, false},
+    };
+    for (const Case& c : cases) {
+        if (c.drawn) EXPECT_GT(at(c.left, c.x, c.y), 200) << c.what;
+        else EXPECT_LT(at(c.left, c.x, c.y), 60) << c.what;
+    }
+}
+
+// The sky fades from the fog colour at the horizon to the sky colour overhead, and the
+// sun shows where its light comes from.
+TEST_F(GlSmokeTest, TheSkyFadesToTheHorizonAndShowsTheSun) {
+    auto& settings = engine.createObject("World").addComponent<platform::RenderSettings>();
+    settings.skyColor = {0, 0, 1, 1};
+    settings.fogColor = {1, 0, 0, 1};
+    auto& camera = engine.createObject("Camera");
+    camera.setTag("MainCamera");
+    camera.addComponent<platform::Camera>();
+    auto& sun = engine.createObject("Sun");
+    // Shining toward the camera and down from 20° above the horizon ahead of it.
+    sun.transform().setRotation(glm::angleAxis(glm::radians(-20.0f), glm::vec3(1, 0, 0)) *
+                                glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+    sun.addComponent<platform::Light>();
+    auto picture = platform::GraphicsDevice::current()->capture(engine, 160, 120);
+    ASSERT_TRUE(picture);
+    const std::uint8_t* top = picture->at(10, 2);
+    EXPECT_GT(top[2], 200) << "overhead: the sky colour";
+    EXPECT_LT(top[0], 60);
+    const std::uint8_t* horizon = picture->at(10, 61);
+    EXPECT_GT(horizon[0], 200) << "at the horizon: the fog colour";
+    EXPECT_LT(horizon[2], 60);
+    const int sunRow = static_cast<int>(60 - 60 * std::tan(glm::radians(20.0f)) / std::tan(glm::radians(30.0f)));
+    const std::uint8_t* disc = picture->at(80, sunRow);
+    EXPECT_GT(disc[0], 230) << "the sun's disc";
+    EXPECT_GT(disc[1], 230);
+    EXPECT_GT(disc[2], 200);
+}
+
+// A portrait is the model drawn off screen once and shown in its image: the creature in
+// the middle, the card's colour round it.
+TEST_F(GlSmokeTest, APortraitShowsItsModel) {
+    writeContent("models/blob.json", R"({"coats": {"red": {"base": [1, 0, 0]}},
+        "parts": [{"name": "Body", "volumes": [{"from": [0, 0.5, -0.3], "to": [0, 0.5, 0.3], "radius": 0.3}]}]})");
+    engine.createObject("World").addComponent<platform::RenderSettings>().skyColor = {0, 0, 0, 1};
+    imageOn(canvas(), "portrait:blob", {0, 0}, {120, 120});
+    platform::forgetPortraits();
+    for (int frame = 0; frame < 2; ++frame) {  // drawn once, shown on every frame after
+        auto picture = platform::GraphicsDevice::current()->capture(engine, 160, 120);
+        ASSERT_TRUE(picture);
+        const std::uint8_t* middle = picture->at(60, 60);
+        EXPECT_GT(middle[0], 120) << "the red creature";
+        EXPECT_LT(middle[1], 40);
+        const std::uint8_t* corner = picture->at(2, 2);
+        EXPECT_LT(corner[0] + corner[1] + corner[2], 10) << "nothing round it";
+    }
 }
 
 }  // namespace

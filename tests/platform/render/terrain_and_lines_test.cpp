@@ -74,4 +74,15 @@ TEST_F(TerrainAndLinesTest, RibbonHasTheWidthAcrossTheViewAndSkipsRepeatedPoints
     EXPECT_TRUE(platform::buildRibbon({{0, 0, 0}, {1, 0, 0}}, 0, {0, 5, 0}).vertices.empty());
 }
 
+TEST_F(TerrainAndLinesTest, AFlatRibbonLiesLevelWhereverTheEyeIs) {
+    // Seen low from the side, a camera-facing ribbon would stand up; a flat one stays level.
+    const auto ribbon = platform::buildRibbon({{0, 1, 0}, {0, 1, 10}, {10, 1, 10}}, 2, {-20, 2, 5}, true);
+    ASSERT_EQ(ribbon.vertices.size(), 6u);
+    for (const auto& v : ribbon.vertices) {
+        EXPECT_NEAR(v.position.y, 1, 1e-4f);
+        EXPECT_NEAR(v.normal.y, 1, 1e-4f);
+    }
+    EXPECT_NEAR(std::abs(ribbon.vertices[0].position.x - ribbon.vertices[1].position.x), 2, 1e-3f);
+}
+
 }  // namespace

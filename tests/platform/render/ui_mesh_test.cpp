@@ -6,6 +6,7 @@
 
 #include "platform/input/joystick.h"
 #include "platform/render/font.h"
+#include "platform/render/portraits.h"
 #include "platform/ui/screen.h"
 #include "platform/render/ui_mesh.h"
 #include "platform/ui/widget_order.h"
@@ -152,6 +153,58 @@ TEST_F(UiMeshTest, LabelsGiveOneQuadPerVisibleCharacter) {
     EXPECT_NEAR(top - bottom, 20 * font->ascent(1), 3);
     label.setEnabled(false);
     EXPECT_TRUE(platform::buildUiMesh(engine, font.get()).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Icons and portraits by their sprites: an icon's number rides on its quad; a portrait not
+// drawn yet is asked for and left out, and once drawn shows as a picture; one that could
+// not be made is not asked for again.
+TEST_F(UiMeshTest, IconsAndPortraitsAreNamedByTheirSprites) {
+    struct Case {
+        const char* sprite;
+        UiFill fill;
+        float icon;
+    };
+    const Case cases[] = {
+        {"cash", UiFill::Icon, 1},      {"coin", UiFill::Icon, 1},     {"lock", UiFill::Icon, 2},
+        {"soundpic", UiFill::Icon, 3},  {"pause", UiFill::Icon, 8},    {"glow", UiFill::Icon, 14},
+        {"portrait", UiFill::Solid, 0}, {"Lock", UiFill::Solid, 0},
+    };
+    for (const Case& c : cases) {
+        GameObject& o = widget(c.sprite, {300, 300}, {100, 80});
+        o.addComponent<ui::Image>().sprite = c.sprite;
+        const auto mesh = platform::buildUiMesh(engine, nullptr);
+        ASSERT_EQ(quads(mesh), 1u) << c.sprite;
+        const glm::vec4 shape = mesh.vertices[mesh.indices[0]].shape;
+        EXPECT_EQ(shape.x, static_cast<float>(c.fill)) << c.sprite;
+        if (c.fill == UiFill::Icon) {
+            EXPECT_EQ(shape.w, c.icon) << c.sprite;
+        }
+        EXPECT_TRUE(mesh.wantedPortraits.empty());
+        engine.destroy(o);
+        engine.tick();
+    }
+
+    platform::forgetPortraits();
+    widget("Card", {200, 200}, {100, 100}).addComponent<ui::Image>().sprite = "portrait:bear";
+    widget("Broken", {400, 200}, {100, 100}).addComponent<ui::Image>().sprite = "portrait:nobody";
+    auto mesh = platform::buildUiMesh(engine, nullptr);
+    EXPECT_EQ(quads(mesh), 0u) << "not drawn yet";
+    EXPECT_EQ(mesh.wantedPortraits, (std::vector<std::string>{"portrait:bear", "portrait:nobody"}));
+
+    platform::Picture picture;
+    picture.width = picture.height = 2;
+    picture.rgba.assign(16, 255);
+    platform::keepPortrait("portrait:bear", platform::spriteOf(platform::makeTexture(picture)));
+    platform::keepPortrait("portrait:nobody", nullptr);
+    mesh = platform::buildUiMesh(engine, nullptr);
+    ASSERT_EQ(quads(mesh), 1u);
+    EXPECT_EQ(mesh.vertices[mesh.indices[0]].shape.x, static_cast<float>(UiFill::Picture));
+    EXPECT_TRUE(mesh.wantedPortraits.empty()) << "one that could not be made is not asked for again";
+    platform::forgetPortraits();
 }
 
 }  // namespace
