@@ -10,6 +10,7 @@ packages=(
   libcurl4-openssl-dev libcpp-httplib-dev libgif-dev
   libepoxy-dev libstb-dev fonts-dejavu-core xvfb xauth libgl1-mesa-dri
   libbullet-dev librecast-dev python3
+  clang libclang-rt-14-dev
 )
 
 missing=()

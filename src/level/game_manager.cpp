@@ -6,6 +6,7 @@
 #include "core/instance_step.h"
 #include "core/scene_references.h"
 #include "core/vibrations.h"
+#include "level/level_arithmetic.h"
 #include "level/menu_requests.h"
 #include "level/trail_effect.h"
 #include "level/ui_manager.h"
@@ -73,7 +74,7 @@ void GameManager::wake() {
 void GameManager::start() { GlobalAudioPlayer::PlayMusic("Music"); }
 
 void GameManager::Initilize() {
-    if (isTesting) Util::currentLevel = levelNumber - 1;
+    if (isTesting) Util::currentLevel = clampedLevel(levelNumber, -1);
     LevelToPlay();
     if (LevelManager* record = currentRecord()) {
         totalTarget = record->totalTarget;
@@ -164,7 +165,7 @@ void GameManager::GameOver() {
 }
 
 void GameManager::UnlockNextLevel() {
-    if (isGameEnded == 0) unlockLevels(Util::currentLevel + 2);
+    if (isGameEnded == 0) unlockLevels(clampedLevel(Util::currentLevel, 2));
 }
 
 void GameManager::AllLevelCoomplete() {
@@ -173,7 +174,7 @@ void GameManager::AllLevelCoomplete() {
         isGameEnded = 0;
         return;
     }
-    Util::currentLevel += 1;
+    Util::currentLevel = clampedLevel(Util::currentLevel, 1);
     if (Util::currentLevel == static_cast<int>(levelManamger.size()) - 1) isGameEnded = 1;
 }
 

@@ -7,12 +7,14 @@
 #include "level/cash_move.h"
 #include "level/cash_text.h"
 #include "level/game_manager.h"
+#include "level/level_arithmetic.h"
 #include "platform/log/log.h"
 #include "platform/runtime/engine.h"
 #include "platform/scenes/scene_manager.h"
 #include "platform/tween/tween.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace game {
@@ -26,8 +28,8 @@ void UiManager::start() { Initilize(); }
 
 void UiManager::Initilize() {
     const int level = Util::currentLevel;
-    setText(gamePlay.textCurrentLevel, std::to_string(level + 1), kOwner, "gamePlay.textCurrentLevel");
-    setText(gamePlay.textNextLevel, std::to_string(level + 2), kOwner, "gamePlay.textNextLevel");
+    setText(gamePlay.textCurrentLevel, std::to_string(wideLevel(level, 1)), kOwner, "gamePlay.textCurrentLevel");
+    setText(gamePlay.textNextLevel, std::to_string(wideLevel(level, 2)), kOwner, "gamePlay.textNextLevel");
     // The bar may be missing here: progress reports it when it needs it.
     if (gamePlay.levelBar) gamePlay.levelBar->setValue(0);
     RefreshCash();
@@ -82,7 +84,7 @@ platform::Routine UiManager::GameComplete(float delay) {
     GlobalAudioPlayer::Play("GameComplete");
     setShown(levelComplete.panel, true, kOwner, "levelComplete.panel");
     setShown(gamePlay.panel, false, kOwner, "gamePlay.panel");
-    const int reward = Util::currentLevel * 10 + 100;
+    const std::int64_t reward = std::int64_t(Util::currentLevel) * 10 + 100;
     if (CashCollectionControll* burst = required(levelComplete.CashCollectionControll, kOwner,
                                                  "levelComplete.CashCollectionControll", "the reward is not paid"))
         burst->totalCash = static_cast<float>(reward);

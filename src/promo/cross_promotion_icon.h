@@ -16,15 +16,19 @@ struct CrossPromotionIconInfo {
     std::string appidentifier;
 };
 
+// What a icon view shows, its entries by slot (outside the view, so the view can hold it in
+// an optional while it is still being defined).
+struct IconPromotionData {
+    int index = 0;
+    std::vector<std::shared_ptr<const platform::Sprite>> sprite;
+    std::vector<std::string> links;
+    std::vector<std::string> identifier;
+};
+
 class CrossPromotionIcon : public CrossPromotionView<CrossPromotionIconInfo> {
 public:
     using Info = CrossPromotionIconInfo;
-    struct CrossPromotionData {
-        int index = 0;
-        std::vector<std::shared_ptr<const platform::Sprite>> sprite;
-        std::vector<std::string> links;
-        std::vector<std::string> identifier;
-    };
+    using CrossPromotionData = IconPromotionData;
 
     std::optional<CrossPromotionData> crossPromotionData;
     int indexAds = 0;

@@ -15,14 +15,18 @@ struct CrossPromotionPngInfo {
     std::string applink;
 };
 
+// What a picture view shows, its entries by slot (outside the view, so the view can hold it in
+// an optional while it is still being defined).
+struct PngPromotionData {
+    int index = 0;
+    std::vector<std::shared_ptr<const platform::Sprite>> sprite;
+    std::vector<std::string> links;
+};
+
 class CrossPromotionPng : public CrossPromotionView<CrossPromotionPngInfo> {
 public:
     using Info = CrossPromotionPngInfo;
-    struct CrossPromotionData {
-        int index = 0;
-        std::vector<std::shared_ptr<const platform::Sprite>> sprite;
-        std::vector<std::string> links;
-    };
+    using CrossPromotionData = PngPromotionData;
 
     std::optional<CrossPromotionData> crossPromotionData;
     int indexAds = 0;

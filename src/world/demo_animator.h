@@ -13,6 +13,7 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <string_view>
 
 namespace platform {
@@ -49,16 +50,18 @@ private:
     bool warned_ = false;
 };
 
+// The turntables' registered names, by model.
+inline constexpr std::array<std::string_view, 13> kDemoAnimatorNames = {
+    "Demo_Animator_Bear",     "Demo_Animator_BearCub",   "Demo_Animator_BearFemale", "Demo_Animator_DeerCalf",
+    "Demo_Animator_DeerStag", "Demo_Animator_FoxMale",   "Demo_Animator_HareCub",    "Demo_Animator_HareMale",
+    "Demo_Animator_MooseBull", "Demo_Animator_MooseCalf", "Demo_Animator_MooseCow",  "Demo_Animator_WolfCub",
+    "Demo_Animator_WolfMale"};
+
 // One C++ type per model name, as the registry tells component types apart by type.
 template <int Model>
 class DemoAnimatorOf : public DemoAnimator {
 public:
-    static constexpr std::string_view kNames[] = {
-        "Demo_Animator_Bear",     "Demo_Animator_BearCub",   "Demo_Animator_BearFemale", "Demo_Animator_DeerCalf",
-        "Demo_Animator_DeerStag", "Demo_Animator_FoxMale",   "Demo_Animator_HareCub",    "Demo_Animator_HareMale",
-        "Demo_Animator_MooseBull", "Demo_Animator_MooseCalf", "Demo_Animator_MooseCow",  "Demo_Animator_WolfCub",
-        "Demo_Animator_WolfMale"};
-    static constexpr std::string_view kName = kNames[Model];
+    static constexpr std::string_view kName = kDemoAnimatorNames[Model];
     DemoAnimatorOf() : DemoAnimator(kName) {}
 };
 

@@ -76,6 +76,28 @@ TEST_F(GameManagerTest, AStoredLevelWithoutContentPlaysTheLastLevel) {
     EXPECT_EQ(game().totalTarget, 4) << "the record is picked with wrap-around: 9 mod 6 = 3";
 }
 
+TEST_F(GameManagerTest, HugeStoredLevelsShowTheirTrueNumbersAndReward) {
+    struct Case {
+        int level;
+        const char* current;
+        const char* next;
+        const char* reward;
+    };
+    const Case cases[] = {
+        {2147483647, "2147483648", "2147483649", "21474836570"},
+        {-2147483647 - 1, "-2147483647", "-2147483646", "-21474836380"},
+    };
+    for (const Case& c : cases) {
+        Util::currentLevel = c.level;
+        loadGameplay({.targets = {0, 0, 0, 0, 0, 0}});
+        EXPECT_EQ(hud().gamePlay.textCurrentLevel->text(), c.current);
+        EXPECT_EQ(hud().gamePlay.textNextLevel->text(), c.next);
+        game().KillEnemy();
+        engine.advance(1.5);
+        EXPECT_EQ(hud().levelComplete.textCash->text(), c.reward) << c.level;
+    }
+}
+
 TEST_F(GameManagerTest, ProgressFillsTheBarInQuartersAndCompletesOnce) {
     loadGameplay({.targets = {4, 3, 3, 3, 3, 3}});
     std::vector<float> bar;
@@ -164,6 +186,7 @@ TEST_F(GameManagerTest, CompletionUnlocksTheNextLevel) {
         {4, 0, 5, 6},
         {5, 1, 6, 6},  // the last level leaves the count as it was
         {1, 0, 6, 6},  // replaying an earlier level never locks levels again
+        {2147483646, 0, 6, 2147483647},  // a tampered store: the count stops at the largest int
     };
     loadGameplay();
     for (const UnlockCase& c : cases) {
@@ -180,7 +203,7 @@ TEST_F(GameManagerTest, NextAdvancesTheStoredLevelAndWrapsAfterTheLast) {
     struct Case {
         int level, gameEnded, nextLevel, nextGameEnded;
     };
-    const Case cases[] = {{0, 0, 1, 0}, {3, 0, 4, 0}, {4, 0, 5, 1}, {5, 1, 0, 0}};
+    const Case cases[] = {{0, 0, 1, 0}, {3, 0, 4, 0}, {4, 0, 5, 1}, {5, 1, 0, 0}, {2147483647, 0, 2147483647, 0}};
     loadGameplay();
     for (const Case& c : cases) {
         Util::currentLevel = c.level;

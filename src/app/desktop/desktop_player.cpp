@@ -1,6 +1,5 @@
 #include "app/desktop/desktop_player.h"
 
-#include "app/audio_output.h"
 #include "app/desktop/advert_overlay.h"
 #include "app/desktop/focus_pause.h"
 #include "app/desktop/frame_times.h"
@@ -62,7 +61,10 @@ std::optional<int> runDesktopPlayer(const ProgramOptions& options, std::ostream&
     platform::Screen::setSize(drawable.x, drawable.y);
 
     platform::Random::global().reseed(options.seed ? *options.seed : platform::Random::systemSeed());
+    // The player's log goes beside the store: moonfang.log in the data folder.
     const std::string storePath = options.store ? *options.store : platform::Store::defaultPath();
+    const std::string logPath = (std::filesystem::path(storePath).parent_path() / "moonfang.log").string();
+    if (!platform::Log::echoToFile(logPath)) err << "moonfang: no log file at " << logPath << '\n';
     auto store = platform::Store::open(storePath);
     if (!store) {
         err << "moonfang: cannot open the store at " << storePath << '\n';
@@ -70,7 +72,7 @@ std::optional<int> runDesktopPlayer(const ProgramOptions& options, std::ostream&
     }
     platform::Store::setCurrent(store.get());
 
-    installAudioOutput(options.audioGiven ? options.audio : platform::AudioBackend::OpenAl, err);
+    platform::AudioDevice::install(platform::makeAudioDevice(options.audioGiven ? options.audio : platform::AudioBackend::OpenAl));
     // A person at the desktop gets the outside pages opened in their browser.
     platform::installUrlOpener(std::make_unique<platform::SystemUrlOpener>());
     FrameTimes frameTimes;
@@ -83,7 +85,7 @@ std::optional<int> runDesktopPlayer(const ProgramOptions& options, std::ostream&
         if (!typesRegistered) {
             exitCode = kExitUsage;
         } else if (!engine.scenes().readBuildList()) {
-            err << "moonfang: the build list cannot be read (see the log)\n";
+            err << "moonfang: the build list cannot be read (see the log, " << logPath << ")\n";
             exitCode = kExitUsage;
         } else {
             platform::GraphicsDevice& device = *platform::GraphicsDevice::current();
@@ -92,7 +94,7 @@ std::optional<int> runDesktopPlayer(const ProgramOptions& options, std::ostream&
             });
             if (options.scene) {
                 if (!engine.scenes().loadSceneNow(contentPathOf(*options.scene, engine.content().root()))) {
-                    err << "moonfang: the scene " << *options.scene << " cannot be opened (see the log)\n";
+                    err << "moonfang: the scene " << *options.scene << " cannot be opened (see the log, " << logPath << ")\n";
                     exitCode = kExitUsage;
                 }
             } else {

@@ -1,6 +1,5 @@
 #include "app/runner/runner.h"
 
-#include "app/audio_output.h"
 #include "app/desktop/desktop_player.h"
 #include "app/desktop/frame_times.h"
 #include "app/desktop/watched_window.h"
@@ -77,7 +76,7 @@ std::string lastLoggedError() {
     const auto lines = platform::Log::lines();
     for (auto it = lines.rbegin(); it != lines.rend(); ++it)
         if (it->level == platform::LogLevel::Error) return it->text;
-    return "see the log";
+    return "the warnings above say more";
 }
 
 int runHeadless(const ProgramOptions& options, const std::string& scenarioPath, bool echo, std::ostream& out,
@@ -145,10 +144,12 @@ int runHeadless(const ProgramOptions& options, const std::string& scenarioPath, 
 
     ScenarioResult result;
     bool shotFailed = false;
+    bool contentFailed = false;
     // The audio device is picked once, before the engine starts; without one that opens,
     // the run goes on silent.
     const bool audible = options.audio == platform::AudioBackend::OpenAl || (options.watch && !options.audioGiven);
-    installAudioOutput(audible ? platform::AudioBackend::OpenAl : platform::AudioBackend::Simulated, err);
+    platform::AudioDevice::install(
+        platform::makeAudioDevice(audible ? platform::AudioBackend::OpenAl : platform::AudioBackend::Simulated));
     FrameTimes frameTimes;
     {
         platform::Engine engine(std::make_unique<platform::FixedStepClock>(options.frameSeconds));
@@ -162,6 +163,11 @@ int runHeadless(const ProgramOptions& options, const std::string& scenarioPath, 
         if (options.watch) watched.emplace(engine, graphics->window(), frameTimes);
         result = runScenario(scenario, engine, out, scenarioOptions);
         watched.reset();
+        if (const std::size_t failed = engine.scenes().failedLoads()) {
+            err << "moonfang: " << failed << (failed == 1 ? " scene" : " scenes")
+                << " could not be loaded (the errors are above)\n";
+            contentFailed = true;
+        }
         if (options.screenshot) {
             std::string why;
             if (platform::saveScreenshot(engine, *options.screenshot, why)) out << "screenshot " << *options.screenshot << '\n';
@@ -175,7 +181,7 @@ int runHeadless(const ProgramOptions& options, const std::string& scenarioPath, 
     platform::AudioDevice::install(nullptr);  // closes the device
     if (options.watch && options.reportFrameTimes) out << frameTimes.report() << '\n';
     if (!result.ok() && !options.seed) out << "(random seed " << seed << "; repeat with --seed " << seed << ")\n";
-    return result.ok() && !shotFailed ? kExitPassed : kExitFailed;
+    return result.ok() && !shotFailed && !contentFailed ? kExitPassed : kExitFailed;
 }
 
 int runDemo(const ProgramOptions& options, std::ostream& out, std::ostream& err) {
@@ -218,6 +224,8 @@ int runCommandLine(std::span<const std::string_view> args, std::ostream& out, st
         err << "moonfang: " << parsed.error << " (see moonfang --help)\n";
         return kExitUsage;
     }
+    // Warnings and errors reach the person running the program, not only the memory log.
+    const platform::LogEcho echo(err);
     return runProgram(parsed.options, out, err);
 }
 

@@ -88,7 +88,7 @@ StepAction parseScene(Args args) {
         ctx.engine.scenes().loadScene(index);
         ctx.engine.tick();
         if (ctx.engine.scenes().sceneByBuildIndex(index)) return;
-        std::string why = "see the log";
+        std::string why = "no error was logged";
         const auto log = ctx.logSinceStart();
         for (std::size_t i = log.size(); i-- > logBefore;)
             if (log[i].level == platform::LogLevel::Error) {

@@ -5,13 +5,12 @@
 #include "app/scenario/scenario_context.h"
 #include "app/scenario/script_error.h"
 
+#include "platform/content/bounded_file.h"
 #include "platform/content/content_error.h"
 #include "platform/log/journal.h"
 #include "platform/log/log.h"
 
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 namespace app {
 namespace {
@@ -49,12 +48,16 @@ std::string sourceOf(const std::vector<Token>& words) {
     return source;
 }
 
-void echoNew(std::ostream& out, std::size_t& journalSeen, std::size_t& logSeen, const ScenarioContext& ctx) {
-    const auto journal = ctx.journalSinceStart();
-    for (; journalSeen < journal.size(); ++journalSeen) out << "    journal: " << journal[journalSeen] << '\n';
-    const auto log = ctx.logSinceStart();
-    for (; logSeen < log.size(); ++logSeen)
-        out << "    log " << platform::levelName(log[logSeen].level) << ": " << log[logSeen].text << '\n';
+// Prints the journal and log lines since the marks and moves the marks past them.
+void echoNew(std::ostream& out, std::uint64_t& journalMark, std::uint64_t& logMark) {
+    std::vector<std::string> journal;
+    if (!platform::Journal::linesSince(journalMark, journal)) out << "    journal: (older lines dropped)\n";
+    for (const auto& line : journal) out << "    journal: " << line << '\n';
+    journalMark = platform::Journal::recorded();
+    std::vector<platform::LogLine> log;
+    if (!platform::Log::linesSince(logMark, log)) out << "    log: (older lines dropped)\n";
+    for (const auto& line : log) out << "    log " << platform::levelName(line.level) << ": " << line.text << '\n';
+    logMark = platform::Log::recorded();
 }
 
 }  // namespace
@@ -101,16 +104,15 @@ Scenario Scenario::parse(std::string_view text, std::string name) {
 }
 
 Scenario Scenario::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string why;
+    const auto text = platform::readBoundedFile(path, kMaxScriptBytes, why);
+    if (!text) {
         Scenario scenario;
         scenario.name_ = path;
-        scenario.errors_.push_back({0, "the scenario file cannot be read"});
+        scenario.errors_.push_back({0, "the scenario file cannot be read: " + why});
         return scenario;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path);
+    return parse(*text, path);
 }
 
 void Scenario::printErrors(std::ostream& out) const {
@@ -133,7 +135,7 @@ ScenarioResult runScenario(const Scenario& scenario, platform::Engine& engine, s
     ScenarioInput input(engine);
     ScenarioAdNetworks adNetworks;
     ScenarioContext context(engine, out);
-    std::size_t journalSeen = 0, logSeen = 0;
+    std::uint64_t journalMark = platform::Journal::recorded(), logMark = platform::Log::recorded();
     for (const auto& step : scenario.steps()) {
         if (options.echo) out << scenario.name() << ':' << step.line << ": " << step.source << '\n';
         std::string failure;
@@ -146,7 +148,7 @@ ScenarioResult runScenario(const Scenario& scenario, platform::Engine& engine, s
         } catch (const std::exception& e) {
             failure = std::string("the game threw an exception: ") + e.what();
         }
-        if (options.echo) echoNew(out, journalSeen, logSeen, context);
+        if (options.echo) echoNew(out, journalMark, logMark);
         if (failure.empty()) {
             if (step.expectation) ++result.passed;
             continue;

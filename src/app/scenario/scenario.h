@@ -6,6 +6,7 @@
 #include "app/scenario/commands.h"
 
 #include <iosfwd>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ struct ScenarioStep {
 class Scenario {
 public:
     static Scenario parse(std::string_view text, std::string name = "scenario");
+    // A script is a regular file of at most this many bytes.
+    static constexpr std::uintmax_t kMaxScriptBytes = 4u << 20;
     static Scenario load(const std::string& path);
 
     const std::string& name() const { return name_; }

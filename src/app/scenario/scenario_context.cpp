@@ -15,20 +15,25 @@ namespace app {
 ScenarioContext::ScenarioContext(platform::Engine& engine, std::ostream& out)
     : engine(engine),
       out(out),
-      journalStart_(platform::Journal::lines().size()),
-      logStart_(platform::Log::lines().size()) {}
+      journalStart_(platform::Journal::recorded()),
+      logStart_(platform::Log::recorded()) {}
 
+// Someone may have cleared the journal or log during the run; then all of it is new. A
+// run that outgrew what they keep fails its line rather than miscount.
 std::vector<std::string> ScenarioContext::journalSinceStart() const {
-    auto lines = platform::Journal::lines();
-    // Someone may have cleared the journal during the run; then all of it is new.
-    const std::size_t from = journalStart_ <= lines.size() ? journalStart_ : 0;
-    return {lines.begin() + std::ptrdiff_t(from), lines.end()};
+    const std::uint64_t from = journalStart_ <= platform::Journal::recorded() ? journalStart_ : 0;
+    std::vector<std::string> lines;
+    if (!platform::Journal::linesSince(from, lines))
+        throw LineFailure(fmt::format("the run has outgrown the journal's last {} lines", platform::Journal::kCapacity));
+    return lines;
 }
 
 std::vector<platform::LogLine> ScenarioContext::logSinceStart() const {
-    auto lines = platform::Log::lines();
-    const std::size_t from = logStart_ <= lines.size() ? logStart_ : 0;
-    return {lines.begin() + std::ptrdiff_t(from), lines.end()};
+    const std::uint64_t from = logStart_ <= platform::Log::recorded() ? logStart_ : 0;
+    std::vector<platform::LogLine> lines;
+    if (!platform::Log::linesSince(from, lines))
+        throw LineFailure(fmt::format("the run has outgrown the log's last {} lines", platform::Log::kCapacity));
+    return lines;
 }
 
 platform::ResolveContext ScenarioContext::resolveContext() const {

@@ -6,6 +6,7 @@
 #include "platform/log/log.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -33,8 +34,8 @@ public:
     platform::Store& store() const;
 
 private:
-    std::size_t journalStart_;
-    std::size_t logStart_;
+    std::uint64_t journalStart_;
+    std::uint64_t logStart_;
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "app/scenario/script_error.h"
 
 #include "platform/content/codec.h"
+#include "platform/content/json_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -51,11 +52,12 @@ nlohmann::json parseValue(const Token& token) {
     if (text == "false") return false;
     if (text == "null") return nullptr;
     if (!text.empty() && (text[0] == '[' || text[0] == '{')) {
-        try {
-            return nlohmann::json::parse(text);
-        } catch (const nlohmann::json::parse_error&) {
-            throw ScriptSyntaxError("bad value " + text + " (not a JSON list or object)");
-        }
+        platform::JsonTextError error;
+        if (auto value = platform::parseJsonText(text, error)) return std::move(*value);
+        if (error.message == "not valid JSON")
+            throw ScriptSyntaxError("bad value " + (text.size() > 60 ? text.substr(0, 57) + "..." : text) +
+                                    " (not a JSON list or object)");
+        throw ScriptSyntaxError("bad value: " + error.message);
     }
     if (text.rfind("@", 0) == 0) {
         platform::RefText ref;
@@ -69,7 +71,7 @@ nlohmann::json parseValue(const Token& token) {
         if (readWhole(text, whole)) return whole;
         double real = 0;
         if (readReal(text, real)) return real;
-        throw ScriptSyntaxError("bad number '" + text + "'");
+        throw ScriptSyntaxError("bad number '" + text + "' (a number lies within ±1.7e308)");
     }
     throw ScriptSyntaxError("bad value '" + text + "' (text goes in quotes: \"" + text + "\")");
 }

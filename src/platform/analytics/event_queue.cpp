@@ -1,6 +1,7 @@
 #include "platform/analytics/event_queue.h"
 
 #include "platform/log/log.h"
+#include "platform/store/set_aside.h"
 
 #include <sqlite3.h>
 
@@ -11,7 +12,9 @@
 namespace platform {
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
+// Another copy of the game holding the queue gets this long before this run queues in
+// memory instead; the file is never moved for it.
+constexpr int kBusyTimeoutMs = 250;
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS analytics_events ("
@@ -47,61 +50,57 @@ std::int64_t unixNow() {
         .count();
 }
 
-void moveAside(const std::string& path) {
-    namespace fs = std::filesystem;
-    const std::string aside = fmt::format("{}.corrupt-{}", path, unixNow());
-    std::error_code ec;
-    fs::rename(path, aside, ec);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::error_code ignored;
-        if (fs::exists(path + suffix, ignored)) fs::rename(path + suffix, aside + suffix, ignored);
-    }
-    if (ec) log::error("analytics: the queue file {} could not be moved aside: {}", path, ec.message());
-    else log::error("analytics: the queue file {} was unreadable and is kept as {}", path, aside);
-}
-
 }  // namespace
 
 EventQueue::EventQueue(const std::string& path) {
-    if (openAt(path)) return;
-    if (path != ":memory:") {
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec)) {
-            moveAside(path);
-            if (openAt(path)) return;
+    std::string why;
+    Opened opened = openAt(path, why);
+    if (opened == Opened::Corrupt) {
+        // Only a file SQLite calls damaged is moved, under a name no earlier one has.
+        if (auto aside = setAsideDatabase(path, "analytics")) {
+            log::error("analytics: the queue file {} was unreadable and is kept as {} ({})", path, *aside, why);
+            opened = openAt(path, why);
         }
-        log::error("analytics: no queue file can be used at {}; this run's events are kept in memory", path);
     }
-    openAt(":memory:");
+    if (opened == Opened::Ready) return;
+    log::error("analytics: the queue file {} cannot be used ({}); this run's events are kept in memory only", path, why);
+    openAt(":memory:", why);
 }
 
 EventQueue::~EventQueue() {
+    if (dropped_ > 0) log::warning("analytics: {} events were dropped from a full queue", dropped_);
     if (db_) sqlite3_close(db_);
 }
 
-bool EventQueue::openAt(const std::string& path) {
+EventQueue::Opened EventQueue::openAt(const std::string& path, std::string& why) {
     if (db_) {
         sqlite3_close(db_);
         db_ = nullptr;
     }
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return false;
+    int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", kSchema,
+                                "SELECT count(*) FROM analytics_events"}) {
+            rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK) break;
+        }
     }
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    const bool ready = sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
-                       sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
-                       sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
-                       sqlite3_exec(db, "SELECT count(*) FROM analytics_events", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!ready) {
+    // SQLite opens a file it may not write read-only without a word; every push would fail.
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1) rc = SQLITE_READONLY;
+    if (rc != SQLITE_OK) {
+        why = fmt::format("{}", db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        if ((rc & 0xff) == SQLITE_READONLY) why = "the file is read-only";
         sqlite3_close(db);
-        return false;
+        const int primary = rc & 0xff;
+        return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? Opened::Corrupt : Opened::Unusable;
     }
     db_ = db;
     path_ = path;
-    return true;
+    return Opened::Ready;
 }
 
 std::int64_t EventQueue::push(const ProgressionEvent& event) {
@@ -125,7 +124,25 @@ std::int64_t EventQueue::push(const ProgressionEvent& event) {
         log::error("analytics: an event could not be queued: {}", sqlite3_errmsg(db_));
         return 0;
     }
-    return sqlite3_last_insert_rowid(db_);
+    const std::int64_t id = sqlite3_last_insert_rowid(db_);
+    dropBeyondCap();
+    return id;
+}
+
+// With no collector in reach the queue would grow for ever: past kMaxEvents the oldest go.
+void EventQueue::dropBeyondCap() {
+    Statement drop(db_,
+                   "DELETE FROM analytics_events WHERE id IN (SELECT id FROM analytics_events ORDER BY id LIMIT "
+                   "max(0, (SELECT count(*) FROM analytics_events) - ?))");
+    if (!drop.ok()) return;
+    sqlite3_bind_int64(drop.get(), 1, static_cast<sqlite3_int64>(kMaxEvents));
+    if (sqlite3_step(drop.get()) != SQLITE_DONE) return;
+    const int gone = sqlite3_changes(db_);
+    if (gone == 0) return;
+    if (dropped_ == 0)
+        log::warning("analytics: the queue holds {} events and no collector takes them; the oldest are dropped",
+                     kMaxEvents);
+    dropped_ += static_cast<std::size_t>(gone);
 }
 
 std::vector<QueuedEvent> EventQueue::oldest(int limit) const {

@@ -25,9 +25,13 @@ struct QueuedEvent {
 
 class EventQueue {
 public:
-    // Opens or creates the queue at path (":memory:" for this process only). A file that
-    // is not a readable queue is renamed aside untouched, with a logged error, and a fresh
-    // queue starts in its place; when no file can be used the queue lives in memory.
+    // The most events it holds; past it the oldest are dropped (a warning says so once).
+    static constexpr std::size_t kMaxEvents = 10000;
+
+    // Opens or creates the queue at path (":memory:" for this process only). A file SQLite
+    // reports damaged is set aside untouched, with a logged error, and a fresh queue starts
+    // in its place; a file that is locked, read-only or on a full disk stays as it is and
+    // this run's queue lives in memory, said once in the log.
     explicit EventQueue(const std::string& path);
     ~EventQueue();
     EventQueue(const EventQueue&) = delete;
@@ -40,16 +44,21 @@ public:
     // Takes these events out; ids that are not queued are ignored.
     void remove(const std::vector<std::int64_t>& ids);
     std::size_t size() const;
+    // Events dropped from a full queue since it opened.
+    std::size_t dropped() const { return dropped_; }
 
     // The file in use (":memory:" when the queue lives in memory).
     const std::string& path() const { return path_; }
 
 private:
-    bool openAt(const std::string& path);
+    enum class Opened { Ready, Corrupt, Unusable };
+    Opened openAt(const std::string& path, std::string& why);
+    void dropBeyondCap();
 
     mutable std::mutex mutex_;
     sqlite3* db_ = nullptr;
     std::string path_;
+    std::size_t dropped_ = 0;
 };
 
 }  // namespace platform

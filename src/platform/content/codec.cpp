@@ -12,11 +12,6 @@ std::string ResolveContext::jsonPath() const {
     return path;
 }
 
-std::string describeJson(const nlohmann::json& value) {
-    std::string text = value.dump();
-    return text.size() > 60 ? text.substr(0, 57) + "..." : text;
-}
-
 bool parseRefText(std::string_view text, RefText& out) {
     if (text.size() >= 3 && text.substr(0, 2) == "@*") {
         out.anywhere = true;
@@ -77,6 +72,18 @@ Component& ResolveContext::component(const nlohmann::json& value,
     return *c;
 }
 
+std::string outOfRange(const nlohmann::json& j, const std::string& low, const std::string& high) {
+    return "number " + describeJson(j) + " is out of range (" + low + " to " + high + ")";
+}
+
+float readFloat(const nlohmann::json& j, ResolveContext& ctx) {
+    if (!j.is_number()) ctx.fail("expected a number, found " + describeJson(j));
+    const double value = j.get<double>();
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    if (!(std::fabs(value) <= kLargest)) ctx.fail(outOfRange(j, "-3.4e38", "3.4e38"));
+    return static_cast<float>(value);
+}
+
 void readFloats(const nlohmann::json& j, float* out, int count, ResolveContext& ctx) {
     if (count == 4 && j.is_string()) {  // "#rrggbb" or "#rrggbbaa"
         const std::string text = j.get<std::string>();
@@ -91,8 +98,9 @@ void readFloats(const nlohmann::json& j, float* out, int count, ResolveContext& 
     if (!j.is_array() || (j.size() != std::size_t(count) && !opaqueColour))
         ctx.fail("expected a list of " + std::to_string(count) + " numbers, found " + describeJson(j));
     for (std::size_t i = 0; i < j.size(); ++i) {
+        auto scope = ctx.at(i);
         if (!j[i].is_number()) ctx.fail("expected a list of numbers, found " + describeJson(j));
-        out[i] = j[i].get<float>();
+        out[i] = readFloat(j[i], ctx);
     }
     if (opaqueColour) out[3] = 1.0f;
 }
@@ -152,7 +160,7 @@ void Codec<std::shared_ptr<const Template>>::read(const nlohmann::json& j, std::
     if (!j.is_string()) ctx.fail("expected a template path, found " + describeJson(j));
     if (!ctx.content) ctx.fail("templates cannot be loaded here");
     try {
-        out = ctx.content->loadTemplate(j.get<std::string>());
+        out = ctx.content->readTemplate(j.get<std::string>());
     } catch (const ContentError& e) {
         ctx.fail(e.what());
     }

@@ -6,6 +6,7 @@
 
 #include "platform/content/content_error.h"
 #include "platform/content/event_list.h"
+#include "platform/content/json_text.h"
 #include "platform/object/game_object.h"
 
 #include <nlohmann/json.hpp>
@@ -82,8 +83,6 @@ bool parseRefText(std::string_view text, RefText& out);
 std::string refTextOf(const GameObject& object);
 std::string refTextOf(const Component& component, const Registry& registry);
 
-std::string describeJson(const nlohmann::json& value);
-
 // Registered records: a JSON object of their fields. Everything that is not one of the
 // kinds below is read as a record.
 void readRecord(const TypeInfo& type, void* host, const nlohmann::json& j, ResolveContext& ctx);
@@ -116,27 +115,42 @@ struct Codec<bool> {
     static nlohmann::json write(bool v, const Registry&) { return v; }
 };
 
+// "number 1e10 is out of range (-2147483648 to 2147483647)".
+std::string outOfRange(const nlohmann::json& j, const std::string& low, const std::string& high);
+
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static std::string typeName() { return "int"; }
     static void read(const nlohmann::json& j, T& out, ResolveContext& ctx) {
         if (!j.is_number_integer() && !(j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>()))
             ctx.fail("expected a whole number, found " + describeJson(j));
-        if (j.is_number_unsigned() ? j.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<T>::max())
-                                   : j.get<double>() < double(std::numeric_limits<T>::min()) ||
-                                         j.get<double>() > double(std::numeric_limits<T>::max()))
-            ctx.fail("number " + describeJson(j) + " is out of range");
+        // [min, 2^digits): both ends exact as doubles, so no cast below can overflow.
+        const double end = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        const bool inRange = j.is_number_unsigned()    ? j.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<T>::max())
+                             : j.is_number_integer() ? j.get<std::int64_t>() >= std::int64_t(std::numeric_limits<T>::min()) &&
+                                                           (j.get<std::int64_t>() < 0 ||
+                                                            std::uint64_t(j.get<std::int64_t>()) <= std::uint64_t(std::numeric_limits<T>::max()))
+                                                     : j.get<double>() >= double(std::numeric_limits<T>::min()) && j.get<double>() < end;
+        if (!inRange)
+            ctx.fail(outOfRange(j, std::to_string(std::numeric_limits<T>::min()), std::to_string(std::numeric_limits<T>::max())));
         out = j.is_number_float() ? static_cast<T>(j.get<double>()) : j.get<T>();
     }
     static nlohmann::json write(T v, const Registry&) { return v; }
 };
 
+// A JSON number as a float field holds it; out of the float's range is an error.
+float readFloat(const nlohmann::json& j, ResolveContext& ctx);
+
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static std::string typeName() { return "float"; }
     static void read(const nlohmann::json& j, T& out, ResolveContext& ctx) {
-        if (!j.is_number()) ctx.fail("expected a number, found " + describeJson(j));
-        out = j.get<T>();
+        if constexpr (std::is_same_v<T, float>) {
+            out = readFloat(j, ctx);
+        } else {
+            if (!j.is_number()) ctx.fail("expected a number, found " + describeJson(j));
+            out = j.get<T>();
+        }
     }
     static nlohmann::json write(T v, const Registry&) { return v; }
 };

@@ -8,14 +8,10 @@
 namespace platform {
 namespace {
 
-void checkKeys(const nlohmann::json& j, std::initializer_list<const char*> allowed, ResolveContext& ctx) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        bool known = false;
-        for (const char* key : allowed) known = known || it.key() == key;
-        if (!known) {
-            auto scope = ctx.at(it.key());
-            ctx.fail("unknown key '" + it.key() + "'");
-        }
+void checkKeys(const nlohmann::json& j, std::initializer_list<std::string_view> allowed, ResolveContext& ctx) {
+    if (auto key = unknownKey(j, allowed)) {
+        auto scope = ctx.at(*key);
+        ctx.fail("unknown key '" + *key + "'");
     }
 }
 
@@ -28,42 +24,77 @@ ObjectBuilder::ObjectBuilder(Engine& engine, Content& content, std::string file,
       file_(std::move(file)),
       objects_(std::move(objects)),
       context_(engine.registry(), &content, file_) {
-    context_.findObject = [this](std::string_view path) { return find(path); };
-    context_.findComponentOfType = [this](std::string_view type) -> Component* {
-        for (GameObject* o : fileOrder_)
-            if (Component* c = engine_.registry().componentOn(*o, type)) return c;
-        return findFirstOfType(engine_, type);
-    };
     if (!objects_.is_array()) {
         auto scope = context_.at(jsonPath);
         context_.fail("expected a list of objects");
     }
-    for (std::size_t i = 0; i < objects_.size(); ++i) plan(objects_[i], jsonPath + "/" + std::to_string(i), -1);
+    planAll(objects_, jsonPath);
+}
+
+ObjectBuilder::ObjectBuilder(Engine& engine, Content& content, std::string file, const nlohmann::json& root,
+                             std::string jsonPath, OneRoot)
+    : engine_(engine), content_(content), file_(std::move(file)), context_(engine.registry(), &content, file_) {
+    plan_.push_back({&root, std::move(jsonPath), -1});
+    planAll(nlohmann::json(), "");
 }
 
 ObjectBuilder::~ObjectBuilder() = default;
 
-void ObjectBuilder::plan(const nlohmann::json& description, std::string jsonPath, int parent) {
-    const int self = static_cast<int>(plan_.size());
-    {
-        auto scope = context_.at(jsonPath);
-        if (!description.is_object()) context_.fail("expected an object description");
-        checkKeys(description, {"name", "tag", "active", "transform", "components", "children"}, context_);
-        if (!description.contains("name") || !description["name"].is_string())
-            context_.fail("every object needs a \"name\"");
-        const std::string name = description["name"].get<std::string>();
-        if (name.empty() || name.find_first_of("/:") != std::string::npos)
-            context_.fail("an object's name must be non-empty, without '/' or ':'");
-        if (description.contains("children") && !description["children"].is_array()) {
-            auto inner = context_.at("children");
-            context_.fail("expected a list of objects");
-        }
+// Every description in file order (each parent before its children), without recursing:
+// how deep the tree goes is up to the file.
+void ObjectBuilder::planAll(const nlohmann::json& roots, const std::string& jsonPath) {
+    context_.findObject = [this](std::string_view path) { return find(path); };
+    context_.findComponentOfType = [this](std::string_view type) -> Component* {
+        for (GameObject* o : fileOrder_)
+            if (Component* c = engine_.registry().componentOn(*o, type)) return c;
+        if (Component* c = findFirstOfType(engine_, type)) return c;
+        return checking_ ? standIn(type) : nullptr;
+    };
+    std::vector<Planned> pending(plan_.rbegin(), plan_.rend());
+    plan_.clear();
+    for (std::size_t i = roots.is_array() ? roots.size() : 0; i-- > 0;)
+        pending.push_back({&roots[i], jsonPath + "/" + std::to_string(i), -1});
+    while (!pending.empty()) {
+        Planned next = std::move(pending.back());
+        pending.pop_back();
+        checkDescription(*next.description, next.jsonPath);
+        const int self = static_cast<int>(plan_.size());
+        plan_.push_back(next);
+        if (!next.description->contains("children")) continue;
+        const auto& children = (*next.description)["children"];
+        for (std::size_t i = children.size(); i-- > 0;)
+            pending.push_back({&children[i], next.jsonPath + "/children/" + std::to_string(i), self});
     }
-    plan_.push_back({&description, jsonPath, parent});
-    if (!description.contains("children")) return;
-    const auto& children = description["children"];
-    for (std::size_t i = 0; i < children.size(); ++i)
-        plan(children[i], jsonPath + "/children/" + std::to_string(i), self);
+}
+
+void ObjectBuilder::checkDescription(const nlohmann::json& description, const std::string& jsonPath) {
+    auto scope = context_.at(jsonPath);
+    if (!description.is_object()) context_.fail("expected an object description");
+    checkKeys(description, {"name", "tag", "active", "transform", "components", "children"}, context_);
+    if (!description.contains("name") || !description["name"].is_string())
+        context_.fail("every object needs a \"name\"");
+    const std::string& name = description["name"].get_ref<const std::string&>();
+    if (name.empty() || name.find_first_of("/:") != std::string::npos)
+        context_.fail("an object's name must be non-empty, without '/' or ':'");
+    if (description.contains("children") && !description["children"].is_array()) {
+        auto inner = context_.at("children");
+        context_.fail("expected a list of objects");
+    }
+}
+
+void ObjectBuilder::check() {
+    checking_ = true;
+    createSome(total());
+    setFields();
+}
+
+Component* ObjectBuilder::standIn(std::string_view typeName) {
+    auto component = engine_.registry().create(typeName);
+    if (!component) return nullptr;
+    auto holder = std::make_unique<GameObject>(engine_, std::string(typeName));
+    Component& added = holder->addComponent(std::move(component));
+    standIns_.push_back(std::move(holder));
+    return &added;
 }
 
 bool ObjectBuilder::createSome(std::size_t budget) {

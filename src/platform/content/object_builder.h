@@ -21,10 +21,20 @@ class Engine;
 
 class ObjectBuilder {
 public:
-    // objects: a JSON array of root object descriptions; jsonPath: where it stands in the file.
+    // objects: a JSON array of root object descriptions, kept by the builder; jsonPath:
+    // where it stands in the file.
     ObjectBuilder(Engine& engine, Content& content, std::string file, nlohmann::json objects,
                   std::string jsonPath);
+    // One root description that outlives the builder (a template's), read in place.
+    struct OneRoot {};
+    ObjectBuilder(Engine& engine, Content& content, std::string file, const nlohmann::json& root,
+                  std::string jsonPath, OneRoot);
     ~ObjectBuilder();
+
+    // Builds everything and throws it away: a ContentError tells what would fail. "@*Type"
+    // references are answered by stand-ins, since what they find is only there when a copy
+    // is spawned.
+    void check();
 
     std::size_t total() const { return plan_.size(); }
     std::size_t created() const { return created_; }
@@ -46,14 +56,18 @@ private:
         const nlohmann::json* fields;
         std::string jsonPath;
     };
-    void plan(const nlohmann::json& description, std::string jsonPath, int parent);
+    void planAll(const nlohmann::json& roots, const std::string& jsonPath);
+    void checkDescription(const nlohmann::json& description, const std::string& jsonPath);
     GameObject* find(std::string_view path) const;
+    Component* standIn(std::string_view typeName);
 
     Engine& engine_;
     Content& content_;
     std::string file_;
     nlohmann::json objects_;
     std::vector<Planned> plan_;
+    bool checking_ = false;
+    std::vector<std::unique_ptr<GameObject>> standIns_;
     std::size_t created_ = 0;
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<GameObject*> fileOrder_;

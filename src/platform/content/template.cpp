@@ -12,8 +12,8 @@ namespace {
 // Builds the copy at the root of the active scene, not yet alive; null on a content error.
 GameObject* build(Engine& engine, const Template& from, std::vector<GameObject*>& order) {
     try {
-        ObjectBuilder builder(engine, engine.content(), from.path(), nlohmann::json::array({from.description()}),
-                              "object");
+        ObjectBuilder builder(engine, engine.content(), from.path(), from.description(), "object",
+                              ObjectBuilder::OneRoot{});
         builder.createSome(builder.total());
         builder.setFields();
         auto roots = builder.takeRoots();
@@ -28,6 +28,11 @@ GameObject* build(Engine& engine, const Template& from, std::vector<GameObject*>
 }
 
 }  // namespace
+
+void checkTemplate(Engine& engine, const Template& from) {
+    ObjectBuilder(engine, engine.content(), from.path(), from.description(), "object", ObjectBuilder::OneRoot{})
+        .check();
+}
 
 GameObject* spawn(const Template& from, Vec3 position, Quat rotation, GameObject* parent) {
     Engine& engine = Engine::current();

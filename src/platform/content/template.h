@@ -22,6 +22,11 @@ private:
     nlohmann::json object_;
 };
 
+class Engine;
+
+// Builds a copy that never comes to life; throws ContentError naming what would fail.
+void checkTemplate(Engine& engine, const Template& from);
+
 // A copy of the template at a world position and rotation, at the root of the active scene
 // or under a parent. Its objects wake before any of them starts. Null, with a logged
 // error, when the template cannot be built.

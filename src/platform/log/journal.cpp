@@ -1,5 +1,7 @@
 #include "platform/log/journal.h"
 
+#include "platform/log/line_ring.h"
+
 #include <mutex>
 
 namespace platform {
@@ -7,7 +9,7 @@ namespace {
 
 struct JournalState {
     std::mutex mutex;
-    std::vector<std::string> lines;
+    LineRing<std::string> lines{Journal::kCapacity};
     std::function<void(const std::string&)> listener;
 };
 
@@ -23,7 +25,7 @@ void Journal::record(std::string line) {
     std::function<void(const std::string&)> listener;
     {
         std::lock_guard lock(s.mutex);
-        s.lines.push_back(line);
+        s.lines.push(line);
         listener = s.listener;
     }
     if (listener) listener(line);
@@ -32,15 +34,27 @@ void Journal::record(std::string line) {
 std::vector<std::string> Journal::lines() {
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    return s.lines;
+    return s.lines.since(0);
+}
+
+std::uint64_t Journal::recorded() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.lines.recorded();
+}
+
+bool Journal::linesSince(std::uint64_t mark, std::vector<std::string>& out) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    out = s.lines.since(mark);
+    return mark >= s.lines.firstKept();
 }
 
 std::size_t Journal::count(std::string_view text) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     std::size_t n = 0;
-    for (const auto& line : s.lines)
-        if (line.find(text) != std::string::npos) ++n;
+    s.lines.each(0, [&](const std::string& line) { n += line.find(text) != std::string::npos; });
     return n;
 }
 

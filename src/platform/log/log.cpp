@@ -1,7 +1,9 @@
 #include "platform/log/log.h"
 
+#include "platform/log/line_ring.h"
+
 #include <spdlog/sinks/basic_file_sink.h>
-#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <memory>
@@ -11,10 +13,9 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
-    std::vector<LogLine> lines;
-    bool consoleOn = false;
+    LineRing<LogLine> lines{Log::kCapacity};
     LogLevel consoleFrom = LogLevel::Warning;
-    std::shared_ptr<spdlog::logger> console;
+    std::shared_ptr<spdlog::logger> console;  // null when there is no echo
     std::shared_ptr<spdlog::logger> file;
 };
 
@@ -46,23 +47,36 @@ std::string_view levelName(LogLevel level) {
 void Log::write(LogLevel level, std::string_view text) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    s.lines.push_back({level, std::string(text)});
-    if (s.consoleOn && level >= s.consoleFrom) s.console->log(toSpd(level), text);
+    s.lines.push({level, std::string(text)});
+    if (s.console && level >= s.consoleFrom) s.console->log(toSpd(level), text);
     if (s.file) s.file->log(toSpd(level), text);
 }
 
 std::vector<LogLine> Log::lines() {
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    return s.lines;
+    return s.lines.since(0);
+}
+
+std::uint64_t Log::recorded() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.lines.recorded();
+}
+
+bool Log::linesSince(std::uint64_t mark, std::vector<LogLine>& out) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    out = s.lines.since(mark);
+    return mark >= s.lines.firstKept();
 }
 
 bool Log::contains(std::string_view text) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    for (const auto& line : s.lines)
-        if (line.text.find(text) != std::string::npos) return true;
-    return false;
+    bool found = false;
+    s.lines.each(0, [&](const LogLine& line) { found = found || line.text.find(text) != std::string::npos; });
+    return found;
 }
 
 void Log::clear() {
@@ -71,29 +85,32 @@ void Log::clear() {
     s.lines.clear();
 }
 
-void Log::echoToConsole(bool on, LogLevel from) {
+void Log::echoToStream(std::ostream* stream, LogLevel from) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    if (on && !s.console) {
-        s.console = std::make_shared<spdlog::logger>(
-            "console", std::make_shared<spdlog::sinks::stderr_sink_mt>());
-        s.console->set_pattern("[%l] %v");
-        s.console->set_level(spdlog::level::trace);
-    }
-    s.consoleOn = on;
+    s.console.reset();
     s.consoleFrom = from;
+    if (!stream) return;
+    // Flushed at once: the line must be there when the program stops, however it stops.
+    s.console = std::make_shared<spdlog::logger>("console",
+                                                 std::make_shared<spdlog::sinks::ostream_sink_mt>(*stream, true));
+    s.console->set_pattern("moonfang: [%l] %v");
+    s.console->set_level(spdlog::level::trace);
 }
 
-void Log::echoToFile(const std::string& path) {
+bool Log::echoToFile(const std::string& path) {
     auto& s = state();
     std::lock_guard lock(s.mutex);
     try {
+        // A new file each run: the last session's log is all a player needs to send.
         s.file = std::make_shared<spdlog::logger>(
             "file", std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true));
         s.file->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
         s.file->flush_on(spdlog::level::warn);
+        return true;
     } catch (const spdlog::spdlog_ex&) {
         s.file.reset();  // no log file is not worth stopping the game for
+        return false;
     }
 }
 

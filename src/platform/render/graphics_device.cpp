@@ -20,7 +20,7 @@ bool saveScreenshot(Engine& engine, const std::string& path, std::string& error)
     }
     auto picture = device->capture(engine, Screen::width(), Screen::height());
     if (!picture) {
-        error = "the frame could not be captured (see the log)";
+        error = "the frame could not be captured (the graphics device logged why)";
         return false;
     }
     const std::size_t logged = Log::lines().size();

@@ -1,7 +1,9 @@
 #include "platform/scenes/scene_manager.h"
 
 #include "platform/content/content.h"
+#include "platform/content/json_text.h"
 #include "platform/content/object_builder.h"
+#include "platform/content/template.h"
 #include "platform/log/journal.h"
 #include "platform/log/log.h"
 #include "platform/runtime/engine.h"
@@ -34,7 +36,9 @@ struct SceneManager::Job {
     std::unique_ptr<ObjectBuilder> builder;
 };
 
-SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {
+    engine_.content().setTemplateCheck([this](const Template& t) { checkTemplate(engine_, t); });
+}
 
 SceneManager::~SceneManager() = default;
 
@@ -43,6 +47,7 @@ bool SceneManager::readBuildList() {
         const nlohmann::json file = engine_.content().readJson("build.json");
         if (!file.is_object() || !file.contains("scenes") || !file["scenes"].is_array())
             throw ContentError("build.json", "/scenes", "expected a list of scene files");
+        if (auto key = unknownKey(file, {"scenes"})) throw ContentError("build.json", "/" + *key, "unknown key '" + *key + "'");
         std::vector<std::string> paths;
         for (std::size_t i = 0; i < file["scenes"].size(); ++i) {
             const auto& entry = file["scenes"][i];
@@ -142,6 +147,7 @@ bool SceneManager::beginBuild(Job& job) {
         nlohmann::json file = engine_.content().readJson(job.path);
         if (!file.is_object() || !file.contains("objects"))
             throw ContentError(job.path, "", "a scene holds a list of objects: {\"objects\": [...]}");
+        if (auto key = unknownKey(file, {"objects"})) throw ContentError(job.path, "/" + *key, "unknown key '" + *key + "'");
         job.builder = std::make_unique<ObjectBuilder>(engine_, engine_.content(), job.path,
                                                       std::move(file["objects"]), "objects");
         job.stage = Job::Stage::Create;
@@ -216,6 +222,7 @@ void SceneManager::unload(Scene& scene) {
 
 void SceneManager::fail(Job& job, const std::string& message) {
     log::error("cannot {} scene: {}", job.kind == Job::Kind::Load ? "load the" : "unload the", message);
+    if (job.kind == Job::Kind::Load) ++failedLoads_;
     job.operation->failed_ = true;
     job.operation->done_ = true;
 }

@@ -43,6 +43,9 @@ public:
     bool readBuildList();
     void setBuildList(std::vector<std::string> scenePaths) { buildList_ = std::move(scenePaths); }
     const std::vector<std::string>& buildList() const { return buildList_; }
+    // Scene loads that failed (each with a logged error) since the manager started: a run
+    // that met broken content ends with a failure.
+    std::size_t failedLoads() const { return failedLoads_; }
 
     // Takes effect at the start of the next frame.
     void loadScene(int buildIndex, LoadMode mode = LoadMode::Single);
@@ -85,6 +88,7 @@ private:
 
     Engine& engine_;
     std::vector<std::string> buildList_;
+    std::size_t failedLoads_ = 0;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene kept_{-1, "", "kept across loads"};
     Scene* active_ = nullptr;

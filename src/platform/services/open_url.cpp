@@ -34,14 +34,21 @@ bool sameLetters(std::string_view a, std::string_view b) {
 
 bool isOpenableUrl(std::string_view url) {
     const std::size_t colon = url.find(':');
-    if (colon == std::string_view::npos || colon + 1 == url.size()) return false;
+    if (colon == std::string_view::npos) return false;
     const std::string_view scheme = url.substr(0, colon);
     if (!sameLetters(scheme, "http") && !sameLetters(scheme, "https") && !sameLetters(scheme, "market")) return false;
+    // Printable ASCII only: a raw non-breaking space or bidi override could make the address
+    // read as another one; a real address has them percent-encoded.
     for (const char c : url) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte <= 0x20 || byte == 0x7f) return false;
+        if (byte <= 0x20 || byte >= 0x7f) return false;
     }
-    return true;
+    // "scheme://authority...": an authority that is there, and no user part that could
+    // dress one host up as another ("https://store.example@elsewhere").
+    const std::string_view rest = url.substr(colon + 1);
+    if (!rest.starts_with("//")) return false;
+    const std::string_view authority = rest.substr(2, rest.find_first_of("/?#", 2) - 2);
+    return !authority.empty() && authority.find('@') == std::string_view::npos;
 }
 
 bool openUrl(std::string_view url) {

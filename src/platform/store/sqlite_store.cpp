@@ -1,6 +1,7 @@
 #include "platform/store/sqlite_store.h"
 
 #include "platform/log/log.h"
+#include "platform/store/set_aside.h"
 
 #include <sqlite3.h>
 
@@ -36,6 +37,7 @@ enum class Verdict {
     Ready,        // a store (perhaps a fresh, empty file) ready for use
     NotAStore,    // readable bytes that are corrupt or belong to something else
     Unavailable,  // cannot be opened at all (missing folder, I/O error, locked)
+    ReadOnly,     // a store that can be read but never written
 };
 
 struct Outcome {
@@ -49,8 +51,10 @@ bool meansNotAStore(int rc) {
 }
 
 Outcome failure(sqlite3* db, int rc) {
-    return {meansNotAStore(rc) ? Verdict::NotAStore : Verdict::Unavailable,
-            fmt::format("{} ({})", sqlite3_errmsg(db), sqlite3_errstr(rc))};
+    const Verdict verdict = meansNotAStore(rc)                  ? Verdict::NotAStore
+                            : (rc & 0xff) == SQLITE_READONLY ? Verdict::ReadOnly
+                                                               : Verdict::Unavailable;
+    return {verdict, fmt::format("{} ({})", sqlite3_errmsg(db), sqlite3_errstr(rc))};
 }
 
 // Runs one statement without parameters and hands each row to onRow.
@@ -194,7 +198,17 @@ Attempt attemptOpen(const std::string& path) {
 
     bool empty = false;
     Outcome outcome = examine(db, empty);
+    // SQLite opens a file it may not write read-only without a word; every write would fail.
+    if (outcome.verdict == Verdict::Ready && sqlite3_db_readonly(db, "main") == 1) {
+        if (empty) {
+            sqlite3_close_v2(db);
+            return {nullptr, {Verdict::Unavailable, "the file is read-only"}};
+        }
+        return {db, {Verdict::ReadOnly, "the file is read-only"}};
+    }
     if (outcome.verdict == Verdict::Ready) outcome = configure(db, empty);
+    if (outcome.verdict == Verdict::ReadOnly && !empty) return {db, std::move(outcome)};
+    if (outcome.verdict == Verdict::ReadOnly) outcome.verdict = Verdict::Unavailable;
     if (outcome.verdict != Verdict::Ready) {
         sqlite3_close_v2(db);
         return {nullptr, std::move(outcome)};
@@ -203,45 +217,29 @@ Attempt attemptOpen(const std::string& path) {
     return {db, std::move(outcome)};
 }
 
-bool exists(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
+// A path as the path part of a file: URI.
+std::string encodeUriPath(const std::string& path) {
+    std::string out;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') out += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else out += c;
+    }
+    return out;
 }
 
-// Moves the file and its -wal/-shm companions to <path>.corrupt-<unix-time>[-n], keeping
-// the companions' suffixes so the set-aside copy still opens as it was. Nothing that
-// already exists is overwritten. Returns the new name of the file.
-std::optional<std::string> setAside(const std::string& path) {
-    const auto unixTime = std::chrono::duration_cast<std::chrono::seconds>(
-                              std::chrono::system_clock::now().time_since_epoch())
-                              .count();
-    const std::string companions[] = {"-wal", "-shm"};
-    for (int n = 0; n < 1000; ++n) {
-        std::string aside = fmt::format("{}.corrupt-{}", path, unixTime);
-        if (n > 0) aside += fmt::format("-{}", n);
-        bool taken = exists(aside);
-        for (const auto& suffix : companions) taken = taken || exists(aside + suffix);
-        if (taken) continue;
-
-        std::error_code ec;
-        fs::rename(path, aside, ec);
-        if (ec) {
-            log::error("store: cannot move {} to {}: {}", path, aside, ec.message());
-            return std::nullopt;
-        }
-        for (const auto& suffix : companions) {
-            if (!exists(path + suffix)) continue;
-            fs::rename(path + suffix, aside + suffix, ec);
-            if (ec) {
-                log::error("store: cannot move {} to {}: {}", path + suffix, aside + suffix,
-                           ec.message());
-                return std::nullopt;
-            }
-        }
-        return aside;
-    }
-    log::error("store: no free name to set {} aside", path);
-    return std::nullopt;
+// Copies every row of the store open at from into the store open at to.
+int copyRows(sqlite3* from, sqlite3* to) {
+    sqlite3_stmt* insert = nullptr;
+    int rc = sqlite3_prepare_v2(to, "INSERT OR REPLACE INTO store (key, type, value) VALUES (?1, ?2, ?3)", -1, &insert,
+                                nullptr);
+    if (rc != SQLITE_OK) return rc;
+    rc = query(from, "SELECT key, type, value FROM store", [&](sqlite3_stmt* row) {
+        for (int column = 0; column < 3; ++column) sqlite3_bind_value(insert, column + 1, sqlite3_column_value(row, column));
+        if (sqlite3_step(insert) != SQLITE_DONE) log::error("store: cannot copy a value: {}", sqlite3_errmsg(to));
+        sqlite3_reset(insert);
+    });
+    sqlite3_finalize(insert);
+    return rc;
 }
 
 // Binds the key as parameter 1.
@@ -331,7 +329,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path) {
     if (attempt.outcome.verdict == Verdict::NotAStore && path != kMemory &&
         fs::is_regular_file(fs::symlink_status(path, ec))) {
         const std::string reason = attempt.outcome.reason;
-        if (auto aside = setAside(path)) {
+        if (auto aside = setAsideDatabase(path, "store")) {
             log::error("store: {} is not a store the game can read ({}); it is kept as {} "
                        "and a fresh store starts in its place",
                        path, reason, *aside);
@@ -342,6 +340,23 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path) {
     }
 
     std::string where = path;
+    if (attempt.outcome.verdict == Verdict::ReadOnly) {
+        // The player's progress is still there to read: this run starts from a copy of it.
+        // Nothing may write beside the file either (no -shm), so it is read as unchanging.
+        sqlite3_close_v2(attempt.db);
+        sqlite3* readOnly = nullptr;
+        const std::string uri = "file:" + std::string(encodeUriPath(path)) + "?immutable=1";
+        sqlite3_open_v2(uri.c_str(), &readOnly, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        attempt = attemptOpen(kMemory);
+        if (attempt.outcome.verdict == Verdict::Ready) {
+            if (const int rc = copyRows(readOnly, attempt.db); rc != SQLITE_OK)
+                log::error("store: cannot copy {} into memory: {}", path, sqlite3_errstr(rc));
+            log::error("store: {} is read-only; this run starts from what it holds and keeps its progress in memory only",
+                       path);
+            where = kMemory;
+        }
+        sqlite3_close_v2(readOnly);
+    }
     if (attempt.outcome.verdict != Verdict::Ready) {
         log::error("store: cannot open {}: {}; progress of this run is kept in memory only",
                    path, attempt.outcome.reason);

@@ -24,7 +24,7 @@ std::filesystem::path absoluteFolder(const char* variable) {
 
 std::unique_ptr<Store> Store::open(const std::string& path) { return SqliteStore::open(path); }
 
-std::string Store::defaultPath() {
+std::string Store::dataFolder() {
     std::filesystem::path data = absoluteFolder("XDG_DATA_HOME");
     if (data.empty()) {
         const std::filesystem::path home = absoluteFolder("HOME");
@@ -40,8 +40,10 @@ std::string Store::defaultPath() {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) log::error("store: cannot make the folder {}: {}", folder.string(), ec.message());
-    return (folder / "store.db").string();
+    return folder.string();
 }
+
+std::string Store::defaultPath() { return (std::filesystem::path(dataFolder()) / "store.db").string(); }
 
 Store* Store::current() { return RunService<Store>::get(); }
 

@@ -27,7 +27,9 @@ public:
     // process holding it), the error is logged and this run's store lives in memory.
     static std::unique_ptr<Store> open(const std::string& path);
 
-    // $XDG_DATA_HOME/moonfang/store.db (or ~/.local/share/moonfang/store.db); the folder is made.
+    // The user's data folder: $XDG_DATA_HOME/moonfang (or ~/.local/share/moonfang); it is made.
+    static std::string dataFolder();
+    // store.db in the data folder.
     static std::string defaultPath();
 
     // The store the game reads and writes; set by whoever starts the game.

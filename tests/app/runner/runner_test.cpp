@@ -102,6 +102,15 @@ TEST_F(RunnerTest, UnreadableScenarioIsAUsageError) {
     EXPECT_THAT(run.err, HasSubstr(path + ": error: the scenario file cannot be read"));
 }
 
+TEST_F(RunnerTest, AFolderOrADeviceAsScenarioIsAUsageError) {
+    for (const std::string path : {folder.file(""), std::string("/dev/zero")}) {
+        const ProgramRun run = runMoonfang({"--headless", "--scenario", path});
+        EXPECT_EQ(run.exitCode, app::kExitUsage) << path;
+        EXPECT_THAT(run.err, HasSubstr(path + ": error: the scenario file cannot be read: not a regular file"));
+        EXPECT_THAT(run.out, testing::Not(HasSubstr("passed")));
+    }
+}
+
 struct CommandLineCase {
     std::vector<std::string> args;
     std::string error;
@@ -208,6 +217,27 @@ TEST_F(RunnerTest, ContentOptionReadsAnotherContentFolder) {
     const ProgramRun run =
         runScript("scene 0\nexpect active @/Den true\nexpect active @/Den/Cub false\n", {"--content", content.string()});
     EXPECT_EQ(run.exitCode, app::kExitPassed) << run.out << run.err;
+}
+
+TEST_F(RunnerTest, BrokenContentFailsTheRunWithTheErrorOnStderr) {
+    const std::filesystem::path content = folder.path() / "content";
+    std::filesystem::create_directories(content / "templates");
+    platform::testing::writeBytes((content / "build.json").string(), R"({"scenes": ["den.json", "lair.json"]})");
+    platform::testing::writeBytes((content / "den.json").string(), R"({"objects": [{"name": "Den"}]})");
+    platform::testing::writeBytes((content / "lair.json").string(),
+                                  R"({"objects": [{"name": "Lair", "components": [{"type": "GameManager", "fields": {
+                                      "levelManamger": [{"levelPreb": "templates/level.json", "totalTarget": 1}]}}]}]})");
+    platform::testing::writeBytes((content / "templates/level.json").string(),
+                                  R"({"object": {"name": "Level", "components": [{"type": "Wolfy"}]}})");
+    const ProgramRun den = runScript("scene 0\nexpect active @/Den true\n", {"--content", content.string()});
+    EXPECT_EQ(den.exitCode, app::kExitPassed) << "nothing broken was loaded: " << den.err;
+
+    const ProgramRun lair = runScript("scene 0\nscene 1\n", {"--content", content.string()});
+    EXPECT_EQ(lair.exitCode, app::kExitFailed);
+    EXPECT_THAT(lair.err, HasSubstr("moonfang: [error] cannot load the scene: lair.json at "
+                                    "/objects/0/components/0/fields/levelManamger/0/levelPreb: templates/level.json "
+                                    "at /object/components/0/type: unknown component type 'Wolfy'\n"));
+    EXPECT_THAT(lair.err, HasSubstr("moonfang: 1 scene could not be loaded (the errors are above)\n"));
 }
 
 TEST_F(RunnerTest, WithoutArgumentsTheMenuDemoPlays) {

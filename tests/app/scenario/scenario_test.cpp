@@ -24,6 +24,8 @@ struct MalformedCase {
     const char* error;
 };
 
+const std::string kDeepList = "set @/Pack/Alpha:Wolf.den " + std::string(100, '[') + std::string(100, ']');
+
 TEST_F(ScenarioTest, MalformedLineIsNamedAndNothingRuns) {
     const MalformedCase cases[] = {
         {"jump 3", "unknown command 'jump'"},
@@ -43,6 +45,9 @@ TEST_F(ScenarioTest, MalformedLineIsNamedAndNothingRuns) {
         {"expect count loud 1 \"howls\"", "expected log or journal, found 'loud'"},
         {"expect count log many \"howls\"", "bad number 'many' for expect count"},
         {"expect count journal 1", "missing count and text"},
+        {"set @/Pack/Alpha:Wolf.den [1e309, 0, 0]", "bad value: the number 1e309 is out of range"},
+        {"call @/Pack/Alpha:Wolf.SetLives 1e309", "bad number '1e309' (a number lies within ±1.7e308)"},
+        {kDeepList.c_str(), "bad value: nested deeper than 64 levels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -94,6 +99,8 @@ TEST_F(ScenarioTest, FailedLineReportsItsNumberWhatWasExpectedAndWhatWasFound) {
         {"frames 1", "call @/Pack/Alpha:Wolf.Bite", "Wolf has no operation 'Bite'"},
         {"frames 1", "call @/Pack/Alpha:Wolf.SetLives", "SetLives needs an argument (a whole number)"},
         {"frames 1", "set @/Pack/Alpha:Wolf.lives \"many\"", "cannot set lives (int)"},
+        {"frames 1", "set @/Pack/Alpha:Wolf.lives 1e20", "cannot set lives (int): number 1e+20 is out of range (-2147483648 to 2147483647)"},
+        {"frames 1", "set @/Pack/Alpha:Wolf.den [0, 1e39, 0]", "cannot set den (vec3): number 1e+39 is out of range (-3.4e38 to 3.4e38)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

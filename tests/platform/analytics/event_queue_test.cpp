@@ -3,6 +3,7 @@
 #include "platform/store/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <poll.h>
 #include <signal.h>
@@ -11,6 +12,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -81,6 +83,74 @@ TEST(EventQueueTest, AnUnreadableFileIsKeptAsideAndAFreshQueueStarts) {
         aside += entry.path().filename().string().starts_with("analytics.db.corrupt-");
     EXPECT_EQ(aside, 1);
     EXPECT_GT(queue.push(levelEvent(ProgressionStatus::Start, 1)), 0);
+}
+
+TEST(EventQueueTest, DamagedQueuesSetAsideInOneSecondKeepEachTheirOwnName) {
+    platform::testing::TempFolder folder;
+    const std::string path = folder.file("analytics.db");
+    for (const char junk : {'x', 'y'}) {
+        platform::testing::writeBytes(path, std::string(4096, junk));
+        EventQueue queue(path);
+        EXPECT_EQ(queue.path(), path);
+    }
+    std::set<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        if (entry.path().filename().string().starts_with("analytics.db.corrupt-"))
+            kept.insert(platform::testing::readBytes(entry.path().string()));
+    EXPECT_EQ(kept, (std::set<std::string>{std::string(4096, 'x'), std::string(4096, 'y')}));
+}
+
+TEST(EventQueueTest, AQueueHeldByAnotherProcessIsLeftAloneAndThisRunQueuesInMemory) {
+    platform::testing::TempFolder folder;
+    const std::string path = folder.file("analytics.db");
+    { EventQueue(path).push(levelEvent(ProgressionStatus::Start, 1)); }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; DELETE FROM analytics_events WHERE 0",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    platform::Log::clear();
+    {
+        EventQueue queue(path);
+        EXPECT_EQ(queue.path(), ":memory:");
+        EXPECT_GT(queue.push(levelEvent(ProgressionStatus::Start, 2)), 0);
+    }
+    EXPECT_TRUE(platform::Log::contains("cannot be used"));
+    EXPECT_FALSE(platform::Log::contains("unreadable"));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("analytics.db.corrupt-")) << entry.path();
+    EXPECT_EQ(EventQueue(path).size(), 1u) << "the held queue kept its event";
+}
+
+TEST(EventQueueTest, AReadOnlyQueueFileIsLeftAloneAndThisRunQueuesInMemory) {
+    platform::testing::TempFolder folder;
+    const std::string path = folder.file("analytics.db");
+    { EventQueue(path).push(levelEvent(ProgressionStatus::Start, 1)); }
+    const int failed = platform::testing::inProcessThatCannotWrite(path, [&] {
+        platform::Log::clear();
+        EventQueue queue(path);
+        int failures = queue.path() != ":memory:";
+        failures += queue.push(levelEvent(ProgressionStatus::Start, 2)) <= 0;
+        failures += !platform::Log::contains("cannot be used (the file is read-only)");
+        return failures;
+    });
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(EventQueue(path).size(), 1u);
+}
+
+TEST(EventQueueTest, AFullQueueDropsItsOldestEventsAndSaysSoOnce) {
+    platform::Log::clear();
+    EventQueue queue(":memory:");
+    const std::int64_t first = queue.push(levelEvent(ProgressionStatus::Start, 0));
+    for (std::size_t i = 1; i < EventQueue::kMaxEvents + 5; ++i) queue.push(levelEvent(ProgressionStatus::Start, int(i)));
+    EXPECT_EQ(queue.size(), EventQueue::kMaxEvents);
+    EXPECT_EQ(queue.dropped(), 5u);
+    EXPECT_EQ(queue.oldest(1).front().id, first + 5);
+    int warnings = 0;
+    for (const auto& line : platform::Log::lines()) warnings += line.text.find("the oldest are dropped") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST(EventQueueTest, NoFolderMeansAQueueInMemory) {

@@ -65,7 +65,7 @@ TEST_F(SimulatedAudioDeviceTest, VoicesAreReusedAndUnknownOnesAreIgnored) {
     const VoiceId again = device.createVoice();
     EXPECT_EQ(again.slot, a.slot);
     EXPECT_FALSE(again == a);
-    for (VoiceId unknown : {VoiceId(0), VoiceId(99), a}) {
+    for (VoiceId unknown : {VoiceId{0}, VoiceId{99}, a}) {
         device.play(unknown, second, {});
         device.pause(unknown);
         device.stop(unknown);

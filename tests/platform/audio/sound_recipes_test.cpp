@@ -136,6 +136,21 @@ TEST_F(SoundRecipesTest, AFaultyRecipeSaysWhatIsWrong) {
         {R"({"variants": [{"length": 1, "layers": [{"freq": "high"}]}]})", 0, "\"freq\" is a number or [from, to]"},
         {R"({"variants": [{"length": 1, "layers": [{"notes": [[0, 1]]}]}]})", 0, "a note is [beat, beats, midi note]"},
         {R"([1, 2])", 0, "a sound recipe is a JSON object"},
+        {R"({"variants": [{"length": 1, "layers": [{"notes": [[0, 1e7, 60]]}]}]})", 0, "a note's beats is 10000000, outside 0 to 240"},
+        {R"({"variants": [{"length": 1, "layers": [{"start": -1e9}]}]})", 0, "\"start\" is -1000000000, outside 0 to 120"},
+        {R"({"variants": [{"length": 1, "layers": [{"length": 1e300}]}]})", 0, "\"length\" is 1e+300, outside 0 to 120"},
+        {R"({"variants": [{"length": 1, "seed": -1, "layers": [{}]}]})", 0, "\"seed\" is -1, outside 0 to"},
+        {R"({"variants": [{"length": 1, "layers": [{"notes": [[0, 1, "C4"]]}]}]})", 0, "a note's midi note must be a number"},
+        {R"({"variants": [{"length": 1, "layers": [{"wav": "sine"}]}]})", 0, "unknown key 'wav' in a layer"},
+        {R"({"variants": [{"length": 1, "layers": [{"envelope": {"atack": 1}}]}]})", 0, "unknown key 'atack' in an envelope"},
+        {R"({"loop": "yes", "variants": [{"length": 1, "layers": [{}]}]})", 0, "\"loop\" is true or false"},
+        {R"({"varaints": []})", 0, "unknown key 'varaints' in a recipe"},
+        {R"({"variants": [{"length": 1, "layers": [1]}]})", 0, "a layer must be an object"},
+        {R"({"variants": [{"length": 1e-9, "layers": [{}]}]})", 0, "shorter than one sample"},
+        // A looping clip whose notes would sound for ever: 200 notes each as long as the clip.
+        {R"({"loop": true, "sampleRate": 96000, "variants": [{"length": 120, "bpm": 60, "layers": [{"notes": [)"
+         R"([0,120,60],[0,120,60],[0,120,60],[0,120,60],[0,120,60],[0,120,60],[0,120,60],[0,120,60],[0,120,60],[0,120,60]]}]}]})",
+         0, "the notes sound for more than 16000000 samples in all"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.recipe);

@@ -173,6 +173,15 @@ TEST_F(ContentLoadingTest, ATemplateReachesOutsideItselfByType) {
     EXPECT_TRUE(platform::Log::contains("unknown component type 'Wolfy'"));
 }
 
+// n objects, each the only child of the one before.
+std::string childChain(int n) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < n; ++i) text += R"({"name": "L)" + std::to_string(i) + R"(", "children": [)";
+    for (int i = 0; i < n; ++i) text += "]}";
+    return text + "]}";
+}
+const std::string kTooDeep = childChain(40);
+
 struct BadContent {
     const char* name;
     const char* scene;
@@ -229,7 +238,90 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"NamelessObject", R"({"objects": [{"name": "A"}, {"tag": "x"}]})", "/objects/1", "needs a \"name\""},
         BadContent{"MissingTemplate", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"copyOf": "templates/none.json"}}]}]})",
                    "templates/none.json", "cannot be read"},
-        BadContent{"NotJson", R"({"objects": [)", "", "not valid JSON"}),
+        BadContent{"NotJson", R"({"objects": [)", "", "not valid JSON"},
+        BadContent{"NumberBeyondADouble", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"speed": 1e309}}]}]})",
+                   "", "the number 1e309 is out of range"},
+        BadContent{"NumberBeyondAFloat", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"speed": -1e39}}]}]})",
+                   "/objects/0/components/0/fields/speed", "out of range (-3.4e38 to 3.4e38)"},
+        BadContent{"VectorBeyondAFloat", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"offset": [0, 1e300, 0]}}]}]})",
+                   "/objects/0/components/0/fields/offset/1", "out of range"},
+        BadContent{"NumberBeyondAnInt", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"count": 2147483648}}]}]})",
+                   "/objects/0/components/0/fields/count", "out of range (-2147483648 to 2147483647)"},
+        BadContent{"WholeFloatBeyondAnInt", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"count": -1e19}}]}]})",
+                   "/objects/0/components/0/fields/count", "out of range"},
+        BadContent{"DeepNesting", kTooDeep.c_str(), "", "nested deeper than 64 levels"},
+        BadContent{"UnknownTopLevelKey", R"({"objects": [], "objcts": []})", "/objcts", "unknown key 'objcts'"},
+        BadContent{"AbsoluteTemplatePath", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"copyOf": "/dev/zero"}}]}]})",
+                   "/objects/0/components/0/fields/copyOf", "an absolute path"},
+        BadContent{"TemplateOutsideTheContent", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"copyOf": "templates/../../x.json"}}]}]})",
+                   "/objects/0/components/0/fields/copyOf", "leaves the content folder"},
+        BadContent{"FolderAsTemplate", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"copyOf": "."}}]}]})",
+                   "/objects/0/components/0/fields/copyOf", "not a regular file"}),
     [](const testing::TestParamInfo<BadContent>& info) { return info.param.name; });
+
+TEST_F(ContentLoadingTest, ObjectsNestedAsDeepAsTheFileMayGoAreBuilt) {
+    writeContent("scene.json", childChain(31));
+    ASSERT_NE(engine.scenes().loadSceneNow("scene.json"), nullptr);
+    EXPECT_NE(engine.find("L0/L1/L2/L3/L4/L5/L6/L7/L8/L9/L10/L11/L12/L13/L14/L15/L16/L17/L18/L19/L20/L21/L22/L23/L24/"
+                          "L25/L26/L27/L28/L29/L30"),
+              nullptr);
+}
+
+TEST_F(ContentLoadingTest, ABrokenTemplateFailsWithTheSceneThatNamesIt) {
+    writeContent("templates/den.json", R"({"object": {"name": "Den", "children": [{"name": "Pup",
+        "components": [{"type": "Probe", "fields": {"count": "many"}}]}]}})");
+    writeContent("scene.json", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"copyOf": "templates/den.json"}}]}]})");
+    EXPECT_EQ(engine.scenes().loadSceneNow("scene.json"), nullptr);
+    EXPECT_TRUE(platform::Log::contains(
+        "scene.json at /objects/0/components/0/fields/copyOf: templates/den.json at /object/children/0/components/0/fields/count: expected a whole number"));
+    EXPECT_EQ(wakes, 0);
+}
+
+TEST_F(ContentLoadingTest, TemplatesThatNameEachOtherLoad) {
+    writeContent("templates/den.json", R"({"object": {"name": "Den", "components": [{"type": "Probe",
+        "fields": {"copyOf": "templates/den.json", "onDone": [{"call": "@*Probe.Arm"}]}}]}})");
+    auto den = engine.content().loadTemplate("templates/den.json");
+    ASSERT_NE(den, nullptr);
+    EXPECT_EQ(wakes, 0) << "the check's copy never comes to life";
+    GameObject* copy = platform::spawn(*den);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getComponent<Probe>()->copyOf, den);
+}
+
+TEST_F(ContentLoadingTest, PathsStayInsideTheContentFolder) {
+    namespace fs = std::filesystem;
+    writeContent("real.json", "{}");
+    const fs::path root = engine.content().root();
+    fs::create_symlink("/dev/zero", root / "zero.json");
+    fs::create_symlink(root / "real.json", root / "alias.json");
+    { std::ofstream(root / "huge.json"); }
+    fs::resize_file(root / "huge.json", platform::Content::kMaxFileBytes + 1);
+    struct Case {
+        const char* path;
+        const char* error;  // empty: it reads
+    };
+    const Case cases[] = {
+        {"real.json", ""},
+        {"alias.json", ""},
+        {"./templates/../real.json", ""},
+        {"/dev/zero", "an absolute path"},
+        {"../real.json", "leaves the content folder"},
+        {"zero.json", "leads out of the content folder"},
+        {".", "not a regular file"},
+        {"", "an empty content path"},
+        {"huge.json", "larger than the 8 MiB it may hold"},
+        {"missing.json", "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        try {
+            engine.content().readJson(c.path);
+        } catch (const platform::ContentError& e) {
+            error = e.what();
+        }
+        if (*c.error) EXPECT_THAT(error, testing::HasSubstr(c.error)) << c.path;
+        else EXPECT_EQ(error, "") << c.path;
+    }
+}
 
 }  // namespace

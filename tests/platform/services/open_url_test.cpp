@@ -39,6 +39,16 @@ TEST(OpenUrlTest, OnlyWebPagesAndStoreLinksAreOpenable) {
         {"https://moonfang.example/a b", false},
         {"https://moonfang.example/\n--help", false},
         {"-https://moonfang.example", false},
+        {"http:x", false},
+        {"https:/moonfang.example", false},
+        {"https:///etc/passwd", false},
+        {"market://", false},
+        {"https://moonfang.example\xc2\xa0.evil.example/", false},  // a non-breaking space
+        {"https://moonfang.example/\xe2\x80\xaelper.exe", false},  // a right-to-left override
+        {"https://moonfang.example/caf\xc3\xa9", false},
+        {"https://moonfang.example@evil.example/", false},
+        {"https://moonfang.example/a@b", true},
+        {"https://moonfang.example?id=1", true},
     };
     for (const auto& c : cases) EXPECT_EQ(isOpenableUrl(c.url), c.openable) << '"' << c.url << '"';
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -311,6 +313,27 @@ TEST_F(SqliteStoreTest, APlaceThatCannotHoldAFileGivesAStoreInMemory) {
     EXPECT_TRUE(store->setInt("currentLevel", 2));
     EXPECT_EQ(store->getInt("currentLevel"), 2);
     EXPECT_FALSE(std::filesystem::exists(folder.file("no such folder")));
+}
+
+TEST_F(SqliteStoreTest, AReadOnlyFileGivesAStoreInMemoryThatStartsFromIt) {
+    {
+        auto store = Store::open(path);
+        ASSERT_TRUE(store->setInt("currentLevel", 4));
+    }
+    const std::string before = readBytes(path);
+    const int failed = testing::inProcessThatCannotWrite(path, [&] {
+        auto store = Store::open(path);
+        int failures = 0;
+        failures += !store || store->path() != ":memory:";
+        failures += store && store->getInt("currentLevel") != 4;
+        failures += store && !store->setInt("currentLevel", 5);
+        failures += store && store->getInt("currentLevel") != 5;
+        failures += !Log::contains("is read-only; this run starts from what it holds and keeps its progress in memory only");
+        return failures;
+    });
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(readBytes(path), before) << "the read-only file is left as it was";
+    EXPECT_FALSE(std::filesystem::exists(path + ".corrupt-")) << "and not set aside";
 }
 
 TEST_F(SqliteStoreTest, InMemoryStoresAreSeparate) {
