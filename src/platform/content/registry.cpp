@@ -28,13 +28,13 @@ bool TypeInfo::isA(const TypeInfo& other) const {
 }
 
 Registry::Registry() {
-    gameObject_ = &add("GameObject", typeid(GameObject), std::source_location::current());
+    gameObject_ = &add("GameObject", typeid(GameObject), SourcePlace::current());
     gameObject_->hostOf = [](Object& o) -> void* { return dynamic_cast<GameObject*>(&o); };
     TypeBuilder<GameObject>(*this, *gameObject_).op("setActive", &GameObject::setActive);
 
     // Every object's transform, reached through the object. Rotations are Euler degrees;
     // position, rotation and scale are relative to the parent, as scene files give them.
-    TypeInfo& transform = add("Transform", typeid(Transform), std::source_location::current());
+    TypeInfo& transform = add("Transform", typeid(Transform), SourcePlace::current());
     transform.partOfObject = true;
     transform.hostOf = [](Object& o) -> void* {
         auto* object = dynamic_cast<GameObject*>(&o);
@@ -48,11 +48,11 @@ Registry::Registry() {
         .property("worldRotation", &Transform::eulerAngles, &Transform::setEulerAngles);
 }
 
-TypeInfo& Registry::add(std::string name, std::type_index type, const std::source_location& where) {
+TypeInfo& Registry::add(std::string name, std::type_index type, const SourcePlace& where) {
     auto info = std::make_unique<TypeInfo>();
     info->name = name;
     info->type = type;
-    info->registeredAt = fmt::format("{}:{}", where.file_name(), where.line());
+    info->registeredAt = fmt::format("{}:{}", where.file, where.line);
     TypeInfo& ref = *info;
     if (auto taken = byName_.find(name); taken != byName_.end()) {
         errors_.push_back(fmt::format("the type name \"{}\" is registered twice: at {} and at {}; the first stays",

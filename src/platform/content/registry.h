@@ -15,6 +15,7 @@
 #include "platform/content/arg.h"
 #include "platform/content/codec.h"
 #include "platform/content/content_error.h"
+#include "platform/content/source_place.h"
 #include "platform/object/game_object.h"
 
 #include <nlohmann/json.hpp>
@@ -24,7 +25,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <source_location>
 #include <typeindex>
 #include <vector>
 
@@ -75,9 +75,9 @@ public:
     Registry();
 
     template <class T>
-    TypeBuilder<T> component(std::string name, std::source_location where = std::source_location::current());
+    TypeBuilder<T> component(std::string name, SourcePlace where = SourcePlace::current());
     template <class T>
-    TypeBuilder<T> record(std::string name, std::source_location where = std::source_location::current());
+    TypeBuilder<T> record(std::string name, SourcePlace where = SourcePlace::current());
 
     // What went wrong while types were registered (a name taken twice), one line each. The
     // programs refuse to start while there is any.
@@ -108,7 +108,7 @@ public:
 private:
     template <class T>
     friend class TypeBuilder;
-    TypeInfo& add(std::string name, std::type_index type, const std::source_location& where);
+    TypeInfo& add(std::string name, std::type_index type, const SourcePlace& where);
 
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
     // Second registrations of a taken name: built into, never found.
@@ -295,7 +295,7 @@ private:
 };
 
 template <class T>
-TypeBuilder<T> Registry::component(std::string name, std::source_location where) {
+TypeBuilder<T> Registry::component(std::string name, SourcePlace where) {
     static_assert(std::is_base_of_v<Component, T>);
     TypeInfo& info = add(std::move(name), typeid(T), where);
     info.create = [] { return std::unique_ptr<Component>(makeComponent<T>()); };
@@ -304,7 +304,7 @@ TypeBuilder<T> Registry::component(std::string name, std::source_location where)
 }
 
 template <class T>
-TypeBuilder<T> Registry::record(std::string name, std::source_location where) {
+TypeBuilder<T> Registry::record(std::string name, SourcePlace where) {
     TypeInfo& info = add(std::move(name), typeid(T), where);
     info.createRecord = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
     return TypeBuilder<T>(*this, info);
