@@ -7,6 +7,7 @@
 // fixed work (fixed steps, the routine phase, destruction) is shared among them.
 
 #include "platform/runtime/engine.h"
+#include "platform/setup/engine_setup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +60,7 @@ void setCounters(benchmark::State& state, std::int64_t updates) {
 void BM_FrameUpdate(benchmark::State& state) {
     const int count = int(state.range(0));
     platform::Engine engine;
+    platform::setUpEngine(engine);
     populate<Pacing>(engine, count);
     for (auto _ : state) engine.tick();
     setCounters(state, std::int64_t(state.iterations()) * count);
@@ -77,6 +79,7 @@ public:
 void BM_FrameAllHooks(benchmark::State& state) {
     const int count = int(state.range(0));
     platform::Engine engine;
+    platform::setUpEngine(engine);
     populate<PacingAllHooks>(engine, count);
     auto& probe = engine.createObject("Probe").addComponent<FixedStepProbe>();
     engine.tick();

@@ -13,6 +13,7 @@
 #include "platform/object/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/runtime/engine.h"
+#include "platform/setup/engine_setup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +34,7 @@ public:
 
 void BM_FixedStep500Colliders(benchmark::State& state) {
     platform::Engine engine;
+    platform::setUpEngine(engine);
     engine.setFixedDeltaTime(1.0 / 60);
     auto add = [&engine](const char* name, const char* shape, glm::vec3 at, bool trigger) -> platform::GameObject& {
         platform::GameObject& o = engine.createObject(name);

@@ -10,6 +10,7 @@
 // frame's fixed work.
 
 #include "platform/runtime/engine.h"
+#include "platform/setup/engine_setup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +48,7 @@ void BM_RoutineWaves(benchmark::State& state) {
     const int wave = int(state.range(0));
     const int round = kRoutines / wave;  // frames between two resumes of the same routine
     platform::Engine engine;
+    platform::setUpEngine(engine);
     std::vector<Den*> dens;
     for (int i = 0; i < kOwners; ++i) dens.push_back(&engine.createObject("Den_" + std::to_string(i)).addComponent<Den>());
     for (int i = 0; i < kRoutines; ++i) {
@@ -71,6 +73,7 @@ BENCHMARK(BM_RoutineWaves)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecon
 void BM_RoutineNextFrame(benchmark::State& state) {
     const int count = int(state.range(0));
     platform::Engine engine;
+    platform::setUpEngine(engine);
     auto& den = engine.createObject("Den").addComponent<Den>();
     struct Loop {
         static platform::Routine run() {

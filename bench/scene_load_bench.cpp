@@ -13,6 +13,7 @@
 #include "platform/content/registry.h"
 #include "platform/log/journal.h"
 #include "platform/runtime/engine.h"
+#include "platform/setup/engine_setup.h"
 #include "platform/scenes/scene_manager.h"
 
 #include <benchmark/benchmark.h>
@@ -123,6 +124,7 @@ void writeFile(const std::string& name, const nlohmann::json& value) {
 
 void BM_LoadScene(benchmark::State& state) {
     platform::Engine engine;
+    platform::setUpEngine(engine);
     registerBenchTypes(engine.registry());
     engine.content().setRoot(g_contentDir.string());
     for (auto _ : state) {

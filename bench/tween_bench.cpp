@@ -9,6 +9,7 @@
 
 #include "counting_new.h"
 #include "platform/runtime/engine.h"
+#include "platform/setup/engine_setup.h"
 #include "platform/tween/tween.h"
 
 #include <benchmark/benchmark.h>
@@ -24,6 +25,7 @@ constexpr int kTweens = 10'000;
 void BM_TweensPlaying(benchmark::State& state) {
     const int count = int(state.range(0));
     platform::Engine engine;
+    platform::setUpEngine(engine);
     platform::GameObject& owner = engine.createObject("Bars");
     std::vector<float> values(count, 0.0f);
     for (int i = 0; i < count; ++i) {
@@ -49,6 +51,7 @@ BENCHMARK(BM_TweensPlaying)->Arg(kTweens)->Unit(benchmark::kMicrosecond);
 void BM_TweensStartingAndCompleting(benchmark::State& state) {
     const int count = int(state.range(0));
     platform::Engine engine;
+    platform::setUpEngine(engine);
     platform::GameObject& owner = engine.createObject("Cash");
     std::vector<float> values(count, 0.0f);
     struct Relay {

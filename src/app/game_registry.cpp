@@ -6,6 +6,8 @@
 #include "level/register_components.h"
 #include "missions/register_components.h"
 #include "platform/content/registry.h"
+#include "platform/runtime/engine.h"
+#include "platform/setup/engine_setup.h"
 #include "prey/register_components.h"
 #include "promo/register_components.h"
 #include "shop/register_components.h"
@@ -24,6 +26,13 @@ void registerGameComponents(platform::Registry& registry) {
     game::shop::registerComponents(registry);
     game::frontend::registerComponents(registry);
     game::prey::registerComponents(registry);
+}
+
+bool setUpEngine(platform::Engine& engine, std::ostream& err) {
+    platform::setUpEngine(engine);
+    registerGameComponents(engine.registry());
+    for (const std::string& error : engine.registry().errors()) err << "moonfang: " << error << '\n';
+    return engine.registry().errors().empty();
 }
 
 }  // namespace app

@@ -10,7 +10,6 @@
 namespace game::core {
 
 void registerComponents(platform::Registry& registry) {
-    platform::AudioSource::registerType(registry);
     AudioManager::registerType(registry);
     TimeToLive::registerType(registry);
     AnimaterFunction::registerType(registry);

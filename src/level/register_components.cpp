@@ -149,7 +149,6 @@ void registerComponents(platform::Registry& registry) {
         .op("CrocodileDied", &AnimalKillManager::CrocodileDied)
         .op("AddMoney", &AnimalKillManager::AddMoney)
         .op("LevelBearCounter", &AnimalKillManager::LevelBearCounter);
-    platform::Pickup::registerType(registry);
     registry.component<Cash>("Cash")
         .field("ExplosionEffect", &Cash::ExplosionEffect)
         .field("isMagnetMoveToPlayer", &Cash::isMagnetMoveToPlayer)

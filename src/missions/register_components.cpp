@@ -87,7 +87,6 @@ platform::TypeBuilder<T> levelScript(platform::Registry& registry, std::string n
 }  // namespace
 
 void registerComponents(platform::Registry& registry) {
-    platform::AnimalController::registerType(registry);
 
     registry.component<ToDoList>("ToDoList")
         .field("instructions", &ToDoList::instructions)

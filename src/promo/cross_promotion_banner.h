@@ -4,7 +4,7 @@
 // the type "png" for a still picture and anything else for a GIF), rotated every 4 s from
 // 0.1 s after the show, logging the slot at every turn.
 
-#include "platform/media/animated_picture.h"
+#include "platform/ui/animated_picture.h"
 #include "platform/media/animation.h"
 #include "promo/cross_promotion_view.h"
 

@@ -130,7 +130,6 @@ void registerEconomy(platform::Registry& registry) {
 }  // namespace
 
 void registerComponents(platform::Registry& registry) {
-    platform::Turntable::registerType(registry);
     registerRecords(registry);
     registerShop(registry);
     registerCustomisation(registry);

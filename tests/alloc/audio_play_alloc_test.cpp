@@ -9,6 +9,7 @@
 #include "platform/content/registry.h"
 #include "platform/log/journal.h"
 #include "platform/runtime/engine.h"
+#include "platform/setup/engine_setup.h"
 #include "platform/store/store.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ TEST(AudioPlayAllocationTest, PlayingAPooledSoundAllocatesNothing) {
     platform::AudioDevice::install(std::make_unique<platform::SimulatedAudioDevice>());
     {
         platform::Engine engine;
+        platform::setUpEngine(engine);
         engine.registry().component<GameplayStandIn>("GameManager");
         engine.createObject("GameManager").addComponent<GameplayStandIn>();
 

@@ -5,6 +5,7 @@
 #include "alloc/counting_new.h"
 
 #include "platform/runtime/engine.h"
+#include "platform/setup/engine_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,8 @@ TEST(FrameAllocationTest, SteadyFrameAllocatesNothing) {
         GTEST_SKIP() << "allocations are not counted under a sanitizer's allocator";
 
     platform::Engine engine;
+
+    platform::setUpEngine(engine);
     constexpr int kObjects = 1'000;
     for (int i = 0; i < kObjects; ++i) {
         platform::GameObject& wolf = engine.createObject("Wolf_" + std::to_string(i));

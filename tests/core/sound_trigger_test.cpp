@@ -60,24 +60,24 @@ TEST_F(SoundTriggerTest, AnAnimalEnteringPlaysItsSound) {
         SCOPED_TRACE(c.line);
         Journal::clear();
         platform::Collider& volume = c.make();
-        engine.deliverContact(volume, wolf, platform::ContactPhase::Begin);
-        engine.deliverContact(volume, animal, platform::ContactPhase::Stay);
-        engine.deliverContact(volume, animal, platform::ContactPhase::End);
+        platform::deliverContact(volume, wolf, platform::ContactPhase::Begin);
+        platform::deliverContact(volume, animal, platform::ContactPhase::Stay);
+        platform::deliverContact(volume, animal, platform::ContactPhase::End);
         EXPECT_TRUE(Journal::lines().empty());
-        engine.deliverContact(volume, animal, platform::ContactPhase::Begin);
+        platform::deliverContact(volume, animal, platform::ContactPhase::Begin);
         EXPECT_EQ(Journal::lines(), std::vector<std::string>{c.line});
     }
 }
 
 TEST_F(SoundTriggerTest, TheGameManagersSoundSettingApplies) {
     Util::sound = false;
-    engine.deliverContact(trigger<SoundTriggerCow>(), body("Animal"), platform::ContactPhase::Begin);
+    platform::deliverContact(trigger<SoundTriggerCow>(), body("Animal"), platform::ContactPhase::Begin);
     EXPECT_TRUE(Journal::lines().empty());
 }
 
 TEST_F(SoundTriggerTest, WithoutAGameManagerTheSoundIsSkippedWithAWarning) {
     GameManager::Instance.reset();
-    engine.deliverContact(trigger<SoundTriggerHorse>(), body("Animal"), platform::ContactPhase::Begin);
+    platform::deliverContact(trigger<SoundTriggerHorse>(), body("Animal"), platform::ContactPhase::Begin);
     EXPECT_TRUE(Journal::lines().empty());
     EXPECT_TRUE(platform::Log::contains("GameManager.Instance is absent: the \"Horse\" sound is skipped"));
 }

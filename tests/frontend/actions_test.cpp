@@ -198,7 +198,7 @@ protected:
         return *find("Gate").getComponent<ColliderActions>();
     }
     void contact(const char* body, platform::ContactPhase phase) {
-        engine.deliverContact(*find("Gate").getComponent<platform::Collider>(), *find(body).getComponent<platform::Collider>(),
+        platform::deliverContact(*find("Gate").getComponent<platform::Collider>(), *find(body).getComponent<platform::Collider>(),
                               phase);
     }
 };

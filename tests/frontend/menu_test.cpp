@@ -7,7 +7,7 @@
 #include "platform/log/journal.h"
 #include "platform/log/log.h"
 #include "platform/render/camera.h"
-#include "platform/render/screen.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/image.h"
 #include "platform/ui/toggle.h"
 

@@ -97,10 +97,10 @@ TEST_F(CashTest, TheWolfCollectsAPickupByTouchingItOnce) {
     auto& body = wolf.addComponent<platform::Collider>();
     auto& trigger = *coin->getComponent<platform::Collider>();
 
-    engine.deliverContact(trigger, stranger, platform::ContactPhase::Begin);
+    platform::deliverContact(trigger, stranger, platform::ContactPhase::Begin);
     EXPECT_TRUE(coin->activeSelf()) << "only the wolf collects";
-    engine.deliverContact(trigger, body, platform::ContactPhase::Begin);
-    engine.deliverContact(trigger, body, platform::ContactPhase::Begin);
+    platform::deliverContact(trigger, body, platform::ContactPhase::Begin);
+    platform::deliverContact(trigger, body, platform::ContactPhase::Begin);
     EXPECT_FALSE(coin->activeSelf());
     EXPECT_FLOAT_EQ(Util::totalCash, 21) << "paid once";
 }

@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(button->click()) << path << " could not be pressed";
     }
     void touch(const std::string& trigger, const std::string& body) {
-        engine.deliverContact(*at(trigger).getComponent<platform::Collider>(), *at(body).getComponent<platform::Collider>(),
+        platform::deliverContact(*at(trigger).getComponent<platform::Collider>(), *at(body).getComponent<platform::Collider>(),
                               platform::ContactPhase::Begin);
     }
     GameManager& game() const { return *GameManager::Instance; }

@@ -89,7 +89,7 @@ protected:
     // Delivers a trigger contact from a body ("Wolf", "Striker", "Stranger") to a trigger.
     void touch(const std::string& trigger, const std::string& bodyName,
                platform::ContactPhase phase = platform::ContactPhase::Begin) {
-        engine.deliverContact(body(trigger), body(bodyName), phase);
+        platform::deliverContact(body(trigger), body(bodyName), phase);
     }
 
     int steps() const { return game().achiveTarget; }

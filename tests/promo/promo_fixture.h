@@ -4,7 +4,7 @@
 // the view and its picture, hidden, with a button and an animated picture on it.
 
 #include "platform/log/log.h"
-#include "platform/media/animated_picture.h"
+#include "platform/ui/animated_picture.h"
 #include "platform/object/game_object.h"
 #include "platform/net/local_server.h"
 #include "platform/scenes/scene_manager.h"

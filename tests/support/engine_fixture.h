@@ -1,6 +1,7 @@
 #pragma once
-// A headless engine for one test, a temporary content folder to write scene files into,
-// and a clean log and journal.
+// A headless engine for one test, set up as the programs set theirs up (every engine type
+// registered, the UI layout in its frame), a temporary content folder to write scene files
+// into, and a clean log and journal.
 
 #include "platform/content/content.h"
 #include "platform/content/registry.h"
@@ -8,6 +9,7 @@
 #include "platform/log/log.h"
 #include "platform/runtime/engine.h"
 #include "platform/scenes/scene_manager.h"
+#include "platform/setup/engine_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,7 @@ protected:
         contentDir_ = std::filesystem::temp_directory_path() /
                       ("moonfang-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
         std::filesystem::create_directories(contentDir_);
+        platform::setUpEngine(engine);
         engine.content().setRoot(contentDir_.string());
     }
     ~EngineTest() override { std::filesystem::remove_all(contentDir_); }

@@ -30,7 +30,7 @@ protected:
         return root.transform().find(path)->gameObject();
     }
     void walkIn(platform::GameObject& root) {
-        engine.deliverContact(*root.getComponent<platform::Collider>(), wolf, platform::ContactPhase::Begin);
+        platform::deliverContact(*root.getComponent<platform::Collider>(), wolf, platform::ContactPhase::Begin);
     }
 
     platform::Collider& wolf;
@@ -77,7 +77,7 @@ TEST_F(DoorPropsTest, TheBeamKillsTheLevelSixWolfThatWalksIntoIt) {
     auto& script = engine.createObject("Script").addComponent<WolfLevel_6>();
     script.animal = &wolfBody.gameObject();
     engine.runFrames(1);
-    engine.deliverContact(*beam.getComponent<platform::Collider>(), wolfBody, platform::ContactPhase::Begin);
+    platform::deliverContact(*beam.getComponent<platform::Collider>(), wolfBody, platform::ContactPhase::Begin);
     EXPECT_EQ(controller.state(), platform::AnimalController::Death);
     EXPECT_EQ(sounds(), std::vector<std::string>{"GunFire"});
 }

@@ -35,12 +35,12 @@ protected:
 
 TEST_F(LaserBeamDeathTest, TheWolfDiesTheBeamFiresAndTheLevelFailsOnEveryEntry) {
     level6();
-    engine.deliverContact(*beam->gameObject().getComponent<platform::Collider>(), *wolfBody, platform::ContactPhase::Begin);
+    platform::deliverContact(*beam->gameObject().getComponent<platform::Collider>(), *wolfBody, platform::ContactPhase::Begin);
     EXPECT_EQ(controller->state(), platform::AnimalController::Death);
     EXPECT_EQ(sounds(), std::vector<std::string>{"GunFire"});
     EXPECT_TRUE(game().isGameOver);
-    engine.deliverContact(*beam->gameObject().getComponent<platform::Collider>(), *wolfBody, platform::ContactPhase::End);
-    engine.deliverContact(*beam->gameObject().getComponent<platform::Collider>(), *wolfBody, platform::ContactPhase::Begin);
+    platform::deliverContact(*beam->gameObject().getComponent<platform::Collider>(), *wolfBody, platform::ContactPhase::End);
+    platform::deliverContact(*beam->gameObject().getComponent<platform::Collider>(), *wolfBody, platform::ContactPhase::Begin);
     EXPECT_EQ(sounds(), std::vector<std::string>{"GunFire"}) << "no cooldown";
 }
 
@@ -48,7 +48,7 @@ TEST_F(LaserBeamDeathTest, PreyAndTheWolfsOtherCollidersPassThrough) {
     level6();
     for (const char* tag : {"Animal", "AttackBox", "Untagged"}) {
         platform::Collider& other = body(std::string("Prey") + tag, tag);
-        engine.deliverContact(*beam->gameObject().getComponent<platform::Collider>(), other, platform::ContactPhase::Begin);
+        platform::deliverContact(*beam->gameObject().getComponent<platform::Collider>(), other, platform::ContactPhase::Begin);
     }
     EXPECT_EQ(controller->state(), platform::AnimalController::Idle);
     EXPECT_TRUE(sounds().empty());
@@ -57,14 +57,14 @@ TEST_F(LaserBeamDeathTest, PreyAndTheWolfsOtherCollidersPassThrough) {
 
 TEST_F(LaserBeamDeathTest, WithoutTheLevelScriptOrItsWolfTheBeamOnlyFires) {
     WolfLevel_6::Instance.reset();
-    engine.deliverContact(*beam->gameObject().getComponent<platform::Collider>(), *wolfBody, platform::ContactPhase::Begin);
+    platform::deliverContact(*beam->gameObject().getComponent<platform::Collider>(), *wolfBody, platform::ContactPhase::Begin);
     EXPECT_TRUE(platform::Log::contains("WolfLevel_6.Instance is absent: LaserBeamDeath on Beam cannot kill the wolf"));
     auto& script = engine.createObject("Script").addComponent<WolfLevel_6>();
     engine.runFrames(1);
-    engine.deliverContact(*beam->gameObject().getComponent<platform::Collider>(), *wolfBody, platform::ContactPhase::Begin);
+    platform::deliverContact(*beam->gameObject().getComponent<platform::Collider>(), *wolfBody, platform::ContactPhase::Begin);
     EXPECT_TRUE(platform::Log::contains("LaserBeamDeath on Beam: WolfLevel_6.animal is not set; the wolf cannot die"));
     script.animal = &beam->gameObject();
-    engine.deliverContact(*beam->gameObject().getComponent<platform::Collider>(), *wolfBody, platform::ContactPhase::Begin);
+    platform::deliverContact(*beam->gameObject().getComponent<platform::Collider>(), *wolfBody, platform::ContactPhase::Begin);
     EXPECT_TRUE(platform::Log::contains("WolfLevel_6.animal is an object without an AnimalController"));
     EXPECT_EQ(controller->state(), platform::AnimalController::Idle);
     EXPECT_EQ(sounds(), (std::vector<std::string>{"GunFire", "GunFire", "GunFire"}));

@@ -52,10 +52,10 @@ protected:
         return o.addComponent<Door>();
     }
     void enter(platform::Component& door, platform::Collider& who) {
-        engine.deliverContact(*door.gameObject().getComponent<platform::Collider>(), who, platform::ContactPhase::Begin);
+        platform::deliverContact(*door.gameObject().getComponent<platform::Collider>(), who, platform::ContactPhase::Begin);
     }
     void leave(platform::Component& door, platform::Collider& who) {
-        engine.deliverContact(*door.gameObject().getComponent<platform::Collider>(), who, platform::ContactPhase::End);
+        platform::deliverContact(*door.gameObject().getComponent<platform::Collider>(), who, platform::ContactPhase::End);
     }
     // The sounds heard since the last call.
     std::vector<std::string> sounds() {

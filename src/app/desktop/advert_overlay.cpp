@@ -1,7 +1,7 @@
 #include "app/desktop/advert_overlay.h"
 
 #include "platform/adnet/ad_overlay.h"
-#include "platform/render/screen.h"
+#include "platform/ui/screen.h"
 
 #include <algorithm>
 #include <cmath>

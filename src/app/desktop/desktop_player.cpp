@@ -14,7 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/log/log.h"
 #include "platform/render/graphics_device.h"
-#include "platform/render/screen.h"
+#include "platform/ui/screen.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/engine.h"
 #include "platform/scenes/scene_manager.h"
@@ -79,10 +79,12 @@ std::optional<int> runDesktopPlayer(const ProgramOptions& options, std::ostream&
     int exitCode = kExitPassed;
     {
         platform::Engine engine(std::make_unique<platform::RealClock>());
-        registerGameComponents(engine.registry());
+        const bool typesRegistered = setUpEngine(engine, err);
         platform::AudioListener::followMainCamera(engine);
         engine.content().setRoot(contentRoot);
-        if (!engine.scenes().readBuildList()) {
+        if (!typesRegistered) {
+            exitCode = kExitUsage;
+        } else if (!engine.scenes().readBuildList()) {
             err << "moonfang: the build list cannot be read (see the log, " << logPath << ")\n";
             exitCode = kExitUsage;
         } else {

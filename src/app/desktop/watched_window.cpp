@@ -1,7 +1,7 @@
 #include "app/desktop/watched_window.h"
 
 #include "platform/render/graphics_device.h"
-#include "platform/render/screen.h"
+#include "platform/ui/screen.h"
 #include "platform/runtime/engine.h"
 #include "platform/window/window.h"
 

@@ -12,7 +12,7 @@
 #include "platform/content/content.h"
 #include "platform/log/log.h"
 #include "platform/render/graphics_device.h"
-#include "platform/render/screen.h"
+#include "platform/ui/screen.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/engine.h"
 #include "platform/scenes/scene_manager.h"
@@ -153,7 +153,7 @@ int runHeadless(const ProgramOptions& options, const std::string& scenarioPath, 
     FrameTimes frameTimes;
     {
         platform::Engine engine(std::make_unique<platform::FixedStepClock>(options.frameSeconds));
-        registerGameComponents(engine.registry());
+        if (!setUpEngine(engine, err)) return kExitUsage;
         if (audible) platform::AudioListener::followMainCamera(engine);
         if (options.content) engine.content().setRoot(*options.content);
         if (!engine.scenes().readBuildList()) err << "moonfang: " << lastLoggedError() << '\n';

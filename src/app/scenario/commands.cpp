@@ -189,7 +189,7 @@ StepAction parseContact(Args args) {
         };
         platform::Collider& t = colliderOf(trigger);
         platform::Collider& b = colliderOf(body);
-        ctx.engine.deliverContact(t, b, phase);
+        platform::deliverContact(t, b, phase);
     };
 }
 

@@ -1,6 +1,7 @@
 #include "platform/analytics/analytics_client.h"
 
 #include "platform/analytics/analytics_uploader.h"
+#include "platform/base/run_service.h"
 #include "platform/log/journal.h"
 #include "platform/log/log.h"
 #include "platform/net/curl_global.h"
@@ -9,8 +10,8 @@
 namespace platform {
 namespace {
 
+// The client the environment describes, standing in while none is installed.
 struct RunClient {
-    std::unique_ptr<AnalyticsClient> installed;
     std::unique_ptr<AnalyticsClient> fromEnvironment;
     std::string storePath;  // the store the client from the environment was made for
 };
@@ -53,7 +54,7 @@ void AnalyticsClient::addProgressionEvent(ProgressionStatus status, std::string 
 
 AnalyticsClient& AnalyticsClient::current() {
     RunClient& run = runClient();
-    if (run.installed) return *run.installed;
+    if (AnalyticsClient* installed = RunService<AnalyticsClient>::get()) return *installed;
     const Store* store = Store::current();
     const std::string storePath = store ? store->path() : std::string();
     if (!run.fromEnvironment || run.storePath != storePath) {
@@ -64,6 +65,8 @@ AnalyticsClient& AnalyticsClient::current() {
     return *run.fromEnvironment;
 }
 
-void AnalyticsClient::install(std::unique_ptr<AnalyticsClient> client) { runClient().installed = std::move(client); }
+void AnalyticsClient::install(std::unique_ptr<AnalyticsClient> client) {
+    RunService<AnalyticsClient>::install(std::move(client));
+}
 
 }  // namespace platform

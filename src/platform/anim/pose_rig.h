@@ -31,6 +31,9 @@
 namespace platform {
 
 class Registry;
+namespace anim {
+void registerTypes(Registry& registry);
+}
 
 class PoseRig : public Component {
 public:
@@ -54,7 +57,7 @@ public:
     void lateUpdate() override;
 
 private:
-    friend class Registry;
+    friend void anim::registerTypes(Registry& registry);
     enum class Role { Body, Head, Tail, FrontLegs, BackLegs, Wing, Leg };
     struct Part {
         Ref<GameObject> object;

@@ -12,6 +12,9 @@
 namespace platform {
 
 class Registry;
+namespace anim {
+void registerTypes(Registry& registry);
+}
 
 class ScreenFade : public Component {
 public:
@@ -27,7 +30,7 @@ public:
     void lateUpdate() override;
 
 private:
-    friend class Registry;
+    friend void anim::registerTypes(Registry& registry);
     // Whether its animator and image are there; the first time they are not it warns.
     bool ready();
 

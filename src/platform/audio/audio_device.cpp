@@ -2,37 +2,21 @@
 
 #include "platform/audio/openal_audio_device.h"
 #include "platform/audio/simulated_audio_device.h"
+#include "platform/base/run_service.h"
 
 #include <cstring>
 
 namespace platform {
-namespace {
-
-struct DeviceSlot {
-    std::unique_ptr<AudioDevice> device;
-    std::uint64_t generation = 1;
-};
-
-DeviceSlot& slot() {
-    static DeviceSlot s;
-    return s;
-}
-
-}  // namespace
 
 AudioDevice& AudioDevice::current() {
-    auto& s = slot();
-    if (!s.device) s.device = std::make_unique<SimulatedAudioDevice>();
-    return *s.device;
+    // Without a device installed, the run is silent: the simulated device stands in.
+    if (!RunService<AudioDevice>::get()) RunService<AudioDevice>::install(std::make_unique<SimulatedAudioDevice>());
+    return *RunService<AudioDevice>::get();
 }
 
-void AudioDevice::install(std::unique_ptr<AudioDevice> device) {
-    auto& s = slot();
-    s.device = std::move(device);
-    ++s.generation;
-}
+void AudioDevice::install(std::unique_ptr<AudioDevice> device) { RunService<AudioDevice>::install(std::move(device)); }
 
-std::uint64_t AudioDevice::generation() { return slot().generation; }
+std::uint64_t AudioDevice::generation() { return RunService<AudioDevice>::generation(); }
 
 bool parseAudioBackend(const char* name, AudioBackend& out) {
     if (std::strcmp(name, "openal") == 0) {

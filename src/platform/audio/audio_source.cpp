@@ -2,7 +2,11 @@
 
 #include "platform/audio/audio_clip_codec.h"
 #include "platform/content/registry.h"
+#include "platform/log/log.h"
 #include "platform/object/game_object.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -39,12 +43,21 @@ void AudioSource::pushParams() {
     AudioDevice::current().update(voice_, params());
 }
 
+// Not a number is a logged error and changes nothing.
+bool AudioSource::refuseNan(float value, const char* what, float kept) const {
+    if (!std::isnan(value)) return false;
+    log::error("sound source '{}' cannot take a {} of NaN; it stays at {}", name(), what, kept);
+    return true;
+}
+
 void AudioSource::setVolume(float volume) {
-    volume_ = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
+    if (refuseNan(volume, "volume", volume_)) return;
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
     pushParams();
 }
 
 void AudioSource::setPitch(float pitch) {
+    if (refuseNan(pitch, "pitch", pitch_)) return;
     pitch_ = pitch;
     pushParams();
 }
@@ -55,7 +68,8 @@ void AudioSource::setLoop(bool loop) {
 }
 
 void AudioSource::setSpatialBlend(float blend) {
-    spatialBlend_ = blend < 0 ? 0 : (blend > 1 ? 1 : blend);
+    if (refuseNan(blend, "spatial blend", spatialBlend_)) return;
+    spatialBlend_ = std::clamp(blend, 0.0f, 1.0f);
     pushParams();
 }
 
@@ -109,12 +123,12 @@ void AudioSource::lateUpdate() {
 void AudioSource::registerType(Registry& registry) {
     registry.component<AudioSource>("AudioSource")
         .field("clip", &AudioSource::clip_)
-        .field("volume", &AudioSource::volume_)
-        .field("pitch", &AudioSource::pitch_)
-        .field("loop", &AudioSource::loop_)
-        .field("spatialBlend", &AudioSource::spatialBlend_)
-        .field("minDistance", &AudioSource::minDistance_)
-        .field("mute", &AudioSource::mute_)
+        .property("volume", &AudioSource::volume, &AudioSource::setVolume)
+        .property("pitch", &AudioSource::pitch, &AudioSource::setPitch)
+        .property("loop", &AudioSource::loop, &AudioSource::setLoop)
+        .property("spatialBlend", &AudioSource::spatialBlend, &AudioSource::setSpatialBlend)
+        .property("minDistance", &AudioSource::minDistance, &AudioSource::setMinDistance)
+        .property("mute", &AudioSource::mute, &AudioSource::setMute)
         .field("playOnAwake", &AudioSource::playOnAwake_)
         .op("Play", &AudioSource::play)
         .op("Pause", &AudioSource::pause)

@@ -20,6 +20,8 @@ public:
 
     const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
     void setClip(std::shared_ptr<const AudioClip> clip) { clip_ = std::move(clip); }
+    // Volume and spatial blend are kept within 0 to 1 and the minimum distance above 0, also
+    // when a scene file sets them; not a number is a logged error and changes nothing.
     float volume() const { return volume_; }
     void setVolume(float volume);
     float pitch() const { return pitch_; }
@@ -57,6 +59,7 @@ private:
     // The current device, with a voice on it made on first use.
     AudioDevice* device();
     void pushParams();
+    bool refuseNan(float value, const char* what, float kept) const;
     void releaseVoice();
 
     std::shared_ptr<const AudioClip> clip_;

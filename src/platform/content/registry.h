@@ -5,11 +5,17 @@
 //
 //   registry.component<Door>("Door")
 //       .field("isOpen", &Door::isOpen)
+//       .property("openAmount", &Door::openAmount, &Door::setOpenAmount)
 //       .op("Open", &Door::Open);
+//
+// Each module of the engine and each game folder registers its own types, and the app
+// registers them module by module from the bottom up. A name registered twice is a
+// start-up error that names both registrations; the first one stays.
 
 #include "platform/content/arg.h"
 #include "platform/content/codec.h"
 #include "platform/content/content_error.h"
+#include "platform/content/source_place.h"
 #include "platform/object/game_object.h"
 
 #include <nlohmann/json.hpp>
@@ -43,6 +49,7 @@ struct OperationInfo {
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
+    std::string registeredAt;  // file:line of the registration
     const TypeInfo* base = nullptr;
     std::function<std::unique_ptr<Component>()> create;  // empty for records
     std::function<void*(Object&)> hostOf;                 // the object as this type, or null
@@ -68,9 +75,13 @@ public:
     Registry();
 
     template <class T>
-    TypeBuilder<T> component(std::string name);
+    TypeBuilder<T> component(std::string name, SourcePlace where = SourcePlace::current());
     template <class T>
-    TypeBuilder<T> record(std::string name);
+    TypeBuilder<T> record(std::string name, SourcePlace where = SourcePlace::current());
+
+    // What went wrong while types were registered (a name taken twice), one line each. The
+    // programs refuse to start while there is any.
+    const std::vector<std::string>& errors() const { return errors_; }
 
     const TypeInfo* find(std::string_view name) const;
     const TypeInfo* find(std::type_index type) const;
@@ -97,9 +108,12 @@ public:
 private:
     template <class T>
     friend class TypeBuilder;
-    TypeInfo& add(std::string name, std::type_index type);
+    TypeInfo& add(std::string name, std::type_index type, const SourcePlace& where);
 
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
+    // Second registrations of a taken name: built into, never found.
+    std::vector<std::unique_ptr<TypeInfo>> refused_;
+    std::vector<std::string> errors_;
     std::map<std::type_index, TypeInfo*> byType_;
     TypeInfo* gameObject_ = nullptr;
 };
@@ -206,22 +220,24 @@ public:
         return *this;
     }
 
-    // A field read and written through the type's own accessors, so what the setter keeps
-    // (a normalised rotation, say) holds for data too.
-    template <class V, class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& property(std::string name, V (C::*get)() const, void (C::*set)(V)) {
+    // A field read through its getter and written through its setter, so what the setter
+    // keeps (a range, never NaN, a normalised rotation) holds for what content and scripts
+    // write too.
+    template <class G, class C, class S, class D>
+        requires std::is_base_of_v<C, T> && std::is_base_of_v<D, T>
+    TypeBuilder& property(std::string name, G (C::*getter)() const, void (D::*setter)(S)) {
+        using V = std::remove_cvref_t<G>;
         FieldInfo f;
         f.name = std::move(name);
         f.typeName = Codec<V>::typeName();
-        f.read = [get, set](void* host, const nlohmann::json& j, ResolveContext& ctx) {
-            T& target = *static_cast<T*>(host);
-            V value = (target.*get)();
+        f.read = [getter, setter](void* host, const nlohmann::json& j, ResolveContext& ctx) {
+            T& t = *static_cast<T*>(host);
+            V value = (t.*getter)();
             Codec<V>::read(j, value, ctx);
-            (target.*set)(value);
+            (t.*setter)(std::move(value));
         };
-        f.write = [get](const void* host, const Registry& r) {
-            return Codec<V>::write((static_cast<const T*>(host)->*get)(), r);
+        f.write = [getter](const void* host, const Registry& r) {
+            return Codec<V>::write((static_cast<const T*>(host)->*getter)(), r);
         };
         info_.fields.push_back(std::move(f));
         return *this;
@@ -279,17 +295,17 @@ private:
 };
 
 template <class T>
-TypeBuilder<T> Registry::component(std::string name) {
+TypeBuilder<T> Registry::component(std::string name, SourcePlace where) {
     static_assert(std::is_base_of_v<Component, T>);
-    TypeInfo& info = add(std::move(name), typeid(T));
+    TypeInfo& info = add(std::move(name), typeid(T), where);
     info.create = [] { return std::unique_ptr<Component>(makeComponent<T>()); };
     info.hostOf = [](Object& o) -> void* { return dynamic_cast<T*>(&o); };
     return TypeBuilder<T>(*this, info);
 }
 
 template <class T>
-TypeBuilder<T> Registry::record(std::string name) {
-    TypeInfo& info = add(std::move(name), typeid(T));
+TypeBuilder<T> Registry::record(std::string name, SourcePlace where) {
+    TypeInfo& info = add(std::move(name), typeid(T), where);
     info.createRecord = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
     return TypeBuilder<T>(*this, info);
 }

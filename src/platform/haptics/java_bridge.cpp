@@ -1,12 +1,9 @@
 #include "platform/haptics/java_bridge.h"
 
+#include "platform/base/run_service.h"
+
 namespace platform {
 namespace {
-
-std::unique_ptr<JavaBridge>& slot() {
-    static std::unique_ptr<JavaBridge> bridge;
-    return bridge;
-}
 
 struct SignatureOf {
     std::string& out;
@@ -18,9 +15,9 @@ struct SignatureOf {
 
 }  // namespace
 
-JavaBridge* JavaBridge::current() { return slot().get(); }
+JavaBridge* JavaBridge::current() { return RunService<JavaBridge>::get(); }
 
-void JavaBridge::install(std::unique_ptr<JavaBridge> bridge) { slot() = std::move(bridge); }
+void JavaBridge::install(std::unique_ptr<JavaBridge> bridge) { RunService<JavaBridge>::install(std::move(bridge)); }
 
 std::string javaSignature(std::span<const JavaArg> args, std::string_view result) {
     std::string out = "(";

@@ -1,17 +1,11 @@
 #include "platform/haptics/rumble.h"
 
+#include "platform/base/run_service.h"
+
 namespace platform {
-namespace {
 
-std::unique_ptr<Rumble>& slot() {
-    static std::unique_ptr<Rumble> rumble;
-    return rumble;
-}
+Rumble* Rumble::current() { return RunService<Rumble>::get(); }
 
-}  // namespace
-
-Rumble* Rumble::current() { return slot().get(); }
-
-void Rumble::install(std::unique_ptr<Rumble> rumble) { slot() = std::move(rumble); }
+void Rumble::install(std::unique_ptr<Rumble> rumble) { RunService<Rumble>::install(std::move(rumble)); }
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include "platform/input/joystick.h"
 #include "platform/object/game_object.h"
-#include "platform/render/widget_order.h"
+#include "platform/ui/widget_order.h"
 #include "platform/runtime/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

@@ -3,7 +3,7 @@
 // screen layer can draw, with how it is sampled when scaled. Shared and never changed
 // once made; the graphics device keeps its copy by the texture's id.
 
-#include "platform/render/picture.h"
+#include "platform/media/picture.h"
 
 #include <cstdint>
 #include <memory>

@@ -9,7 +9,7 @@
 // and a component that overrides none costs nothing per frame.
 
 #include "platform/object/ref.h"
-#include "platform/runtime/routine.h"
+#include "platform/object/routine.h"
 
 #include <array>
 #include <cstdint>
@@ -28,6 +28,7 @@ class Engine;
 class GameObject;
 class Transform;
 struct TypeInfo;
+class World;
 
 class Component : public Object {
 public:
@@ -35,6 +36,8 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
+    World& world() const;
+    // The engine that runs this component (the runtime defines it; it is the world).
     Engine& engine() const;
     const std::string& name() const;
 

@@ -1,11 +1,10 @@
 #include "platform/object/game_object.h"
 
-#include "platform/runtime/engine.h"
-#include "platform/scenes/scene.h"
+#include "platform/object/world.h"
 
 namespace platform {
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
 
 GameObject::~GameObject() {
     // Children and components go with the object; no hooks run from here (the engine ran
@@ -37,8 +36,8 @@ void GameObject::refreshActiveInHierarchy() {
     // A hook below may show or hide this object again; each step checks it is still wanted.
     for (std::size_t i = 0; i < components_.size() && activeInHierarchy_ == should; ++i) {
         Component& c = *components_[i];
-        if (should) engine_.activateComponent(c);
-        else engine_.deactivateComponent(c, true);
+        if (should) world_.activateComponent(c);
+        else world_.deactivateComponent(c, true);
     }
     for (std::size_t i = 0; i < children_.size() && activeInHierarchy_ == should; ++i)
         children_[i]->refreshActiveInHierarchy();
@@ -48,7 +47,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
-    if (activeInHierarchy_) engine_.activateComponent(c);
+    if (activeInHierarchy_) world_.activateComponent(c);
 }
 
 }  // namespace platform

@@ -15,13 +15,16 @@ namespace platform {
 
 class Engine;
 class Scene;
+class World;
 
 class GameObject final : public Object {
 public:
-    GameObject(Engine& engine, std::string name);
+    GameObject(World& world, std::string name);
     ~GameObject() override;
 
-    Engine& engine() const { return engine_; }
+    World& world() const { return world_; }
+    // The engine that runs this object (the runtime defines it; it is the world).
+    Engine& engine() const;
     Scene* scene() const;
 
     const std::string& name() const { return name_; }
@@ -92,7 +95,7 @@ private:
     void refreshActiveInHierarchy();
     void attach(std::unique_ptr<Component> component);
 
-    Engine& engine_;
+    World& world_;
     std::string name_;
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;

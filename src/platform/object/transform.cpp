@@ -2,7 +2,7 @@
 
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
-#include "platform/scenes/scene.h"
+#include "platform/object/world.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/constants.hpp>
@@ -158,7 +158,7 @@ void Transform::setParent(Transform* newParent, bool keepWorldPose) {
         self = std::move(*it);
         siblings.erase(it);
     } else if (scene) {
-        self = scene->takeRoot(owner_);
+        self = owner_.world().takeRoot(*scene, owner_);
     }
     if (!self) return;
 
@@ -167,7 +167,7 @@ void Transform::setParent(Transform* newParent, bool keepWorldPose) {
         owner_.scene_ = nullptr;
         target->children_.push_back(std::move(self));
     } else if (scene) {
-        scene->addRoot(std::move(self));
+        owner_.world().addRoot(*scene, std::move(self));
     }
 
     if (keepWorldPose) {

@@ -54,4 +54,9 @@ private:
     mutable std::string warnedShape_;
 };
 
+// Delivers a trigger contact to the components of the trigger's object, then of the other
+// collider's object (unless either collider went away meanwhile). Contacts reach disabled
+// components too, so a contact can enable a behaviour.
+void deliverContact(Collider& trigger, Collider& other, ContactPhase phase);
+
 }  // namespace platform

@@ -314,7 +314,7 @@ void PhysicsWorld::step() {
     // A contact may start, stop or remove colliders: each delivery checks both are alive.
     for (std::size_t i = 0; i < impl_->deliveries.size(); ++i) {
         const Impl::Delivery d = impl_->deliveries[i];
-        if (d.trigger && d.other) impl_->engine.deliverContact(*d.trigger, *d.other, d.phase);
+        if (d.trigger && d.other) deliverContact(*d.trigger, *d.other, d.phase);
     }
     impl_->deliveries.clear();
     impl_->stepping = false;

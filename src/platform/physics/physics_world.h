@@ -2,7 +2,7 @@
 // PhysicsWorld: the collision world of one engine (collision detection only, no dynamics).
 // Colliders join it when they are first enabled; those with a shape take part. Each fixed
 // step it moves the collision volumes to their objects' transforms, finds which pairs
-// overlap and reports trigger contacts through Engine::deliverContact: begin when a pair starts to overlap,
+// overlap and reports trigger contacts through deliverContact: begin when a pair starts to overlap,
 // stay once per fixed step while it does, end when it stops (or one side is disabled or
 // hidden). Disabled colliders and hidden objects take no part. Colliders on one object or
 // on an object and its descendants belong to the same body and never touch each other.

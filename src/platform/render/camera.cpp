@@ -1,7 +1,7 @@
 #include "platform/render/camera.h"
 
 #include "platform/object/game_object.h"
-#include "platform/render/screen.h"
+#include "platform/ui/screen.h"
 #include "platform/runtime/engine.h"
 
 #include <algorithm>

@@ -1,20 +1,15 @@
 #include "platform/render/graphics_device.h"
 
+#include "platform/base/run_service.h"
 #include "platform/log/log.h"
-#include "platform/render/screen.h"
+#include "platform/ui/screen.h"
 
 namespace platform {
-namespace {
 
-std::unique_ptr<GraphicsDevice>& installed() {
-    static std::unique_ptr<GraphicsDevice> device;
-    return device;
+GraphicsDevice* GraphicsDevice::current() { return RunService<GraphicsDevice>::get(); }
+void GraphicsDevice::install(std::unique_ptr<GraphicsDevice> device) {
+    RunService<GraphicsDevice>::install(std::move(device));
 }
-
-}  // namespace
-
-GraphicsDevice* GraphicsDevice::current() { return installed().get(); }
-void GraphicsDevice::install(std::unique_ptr<GraphicsDevice> device) { installed() = std::move(device); }
 
 bool saveScreenshot(Engine& engine, const std::string& path, std::string& error) {
     GraphicsDevice* device = GraphicsDevice::current();

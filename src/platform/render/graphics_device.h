@@ -5,7 +5,7 @@
 // backend needs a current GL 3.3 context (the window makes one); headless runs have no
 // device, and then no screenshots.
 
-#include "platform/render/picture.h"
+#include "platform/media/picture.h"
 #include "platform/ui/rect.h"
 
 #include <glm/glm.hpp>

@@ -11,7 +11,7 @@
 // portraits.h) draws that portrait once it is drawn. An image with a picture of its own
 // draws that picture, tinted by its colour.
 
-#include "platform/render/widget_order.h"
+#include "platform/ui/widget_order.h"
 #include "platform/ui/rect.h"
 
 #include <glm/glm.hpp>

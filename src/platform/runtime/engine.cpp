@@ -6,8 +6,6 @@
 #include "platform/log/log.h"
 #include "platform/scenes/scene.h"
 #include "platform/scenes/scene_manager.h"
-#include "platform/tween/tween_system.h"
-#include "platform/ui/layout_sync.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,16 +29,20 @@ Engine::Engine(std::unique_ptr<Clock> clock)
       content_(std::make_unique<Content>()) {
     g_current = this;
     scenes_ = std::make_unique<SceneManager>(*this);
-    tweens_ = std::make_unique<TweenSystem>(*this);
     for (auto& list : frameLists_) list.reserve(256);
     pendingStart_.reserve(256);
 }
 
 Engine::~Engine() {
     scenes_.reset();  // every object goes, without lifecycle calls
-    tweens_.reset();  // after the objects, whose destructors may still reach their tweens
+    // After the objects, whose destructors may still reach the tweens; newest first.
+    while (!attachments_.empty()) attachments_.pop_back();
     g_current = previous_;
 }
+
+// The object model's engine is its world.
+Engine& GameObject::engine() const { return static_cast<Engine&>(world()); }
+Engine& Component::engine() const { return gameObject().engine(); }
 
 Engine& Engine::current() {
     if (!g_current) {
@@ -87,10 +89,12 @@ void Engine::tick() {
     runFixedSteps();
     runStarts();
     runFrameList<kUpdateList>();
+    runPhaseHooks(FramePhase::AfterUpdate);
     scheduler_.runDue();
     runPhaseHooks(FramePhase::Tweens);
     runFrameList<kLateList>();
-    ui::syncLayoutTransforms(*this);  // widgets moved this frame are drawn where they went
+    runPhaseHooks(FramePhase::LateUpdate);
+    runPhaseHooks(FramePhase::BeforeRender);
     runPhaseHooks(FramePhase::Render);
     destroyPending();
     compactFrameLists();
@@ -104,7 +108,7 @@ void Engine::tickPaused() {
     deltaTime_ = 0;
     ++frameCount_;
     inFrame_ = true;
-    ui::syncLayoutTransforms(*this);
+    runPhaseHooks(FramePhase::BeforeRender);
     runPhaseHooks(FramePhase::Render);
     destroyPending();
     inFrame_ = false;
@@ -221,6 +225,16 @@ void Engine::removePhaseHook(int id) {
     std::erase_if(phaseHooks_, [id](const PhaseHook& h) { return h.id == id; });
 }
 
+int Engine::addBuildHook(std::function<void(GameObject&)> hook) {
+    int id = nextHookId_++;
+    buildHooks_.push_back({id, std::make_shared<std::function<void(GameObject&)>>(std::move(hook))});
+    return id;
+}
+
+void Engine::removeBuildHook(int id) {
+    std::erase_if(buildHooks_, [id](const BuildHook& h) { return h.id == id; });
+}
+
 // --- lifecycle ---
 
 void Engine::activateComponent(Component& c) {
@@ -252,9 +266,13 @@ void Engine::deactivateComponent(Component& c, bool objectHidden) {
 }
 
 void Engine::bringToLife(const std::vector<GameObject*>& inFileOrder) {
-    // Widgets wake already in place: their Transforms stand where the layout puts them.
+    // The tops of what was built, before anything wakes (widgets wake already in place).
     for (GameObject* o : inFileOrder)
-        if (!o->parent_ || o->parent_->live_) ui::syncLayoutTransforms(*o);  // the tops of what was built
+        if (!o->parent_ || o->parent_->live_)
+            for (std::size_t i = 0; i < buildHooks_.size(); ++i) {
+                const auto hook = buildHooks_[i].hook;
+                (*hook)(*o);
+            }
     for (GameObject* o : inFileOrder) o->live_ = true;
     for (GameObject* o : inFileOrder) {
         if (o->activeInHierarchy_ || !o->activeSelf_ || o->destroyRequested_) continue;
@@ -383,27 +401,17 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
     return found;
 }
 
-// --- contacts and quitting ---
+// --- the World ---
 
-void Engine::deliverContact(Collider& trigger, Collider& other, ContactPhase phase) {
-    auto tell = [phase](GameObject& object, Collider& with) {
-        if (!object.activeInHierarchy() || object.isDestroyRequested()) return;
-        // Trigger contacts reach disabled components too, so a contact can enable a behaviour.
-        for (std::size_t i = 0; i < object.components().size(); ++i) {
-            Component& c = *object.components()[i];
-            if (!c.isAlive()) continue;
-            switch (phase) {
-            case ContactPhase::Begin: c.onContactBegin(with); break;
-            case ContactPhase::Stay: c.onContactStay(with); break;
-            case ContactPhase::End: c.onContactEnd(with); break;
-            }
-        }
-    };
-    Ref<Collider> otherRef(other);
-    Ref<Collider> triggerRef(trigger);
-    tell(trigger.gameObject(), other);
-    if (otherRef && triggerRef) tell(other.gameObject(), trigger);
+RoutineId Engine::startRoutine(Routine routine, Component& owner) {
+    return scheduler_.start(std::move(routine), &owner);
 }
+
+std::unique_ptr<GameObject> Engine::takeRoot(Scene& scene, GameObject& object) { return scene.takeRoot(object); }
+
+void Engine::addRoot(Scene& scene, std::unique_ptr<GameObject> object) { scene.addRoot(std::move(object)); }
+
+// --- quitting ---
 
 void Engine::requestQuit() {
     Journal::record("quit");

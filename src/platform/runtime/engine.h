@@ -2,12 +2,17 @@
 // Engine: the frame loop, the lifecycle of objects and components, time and the global
 // time scale, timed routines and delayed calls, and the main-thread queue.
 //
-// One frame: pending scene loads advance → fixed steps (fixed update, physics, trigger
-// contacts) → start pending components → update → due routines and delayed calls →
-// tweens → late update → render → deferred destruction.
+// One frame: main-thread work → pending scene loads advance → fixed steps (fixed update,
+// then the FixedStep phase: physics and trigger contacts) → start pending components →
+// update → AfterUpdate phase → due routines and delayed calls → Tweens phase → late
+// update → LateUpdate phase → BeforeRender phase (the UI layout) → Render phase →
+// deferred destruction.
+//
+// The engine names no facility: facilities and scene systems join the frame through the
+// phases they register, and live as long as the engine as its attachments.
 
 #include "platform/object/game_object.h"
-#include "platform/physics/collider.h"
+#include "platform/object/world.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/main_thread_queue.h"
 #include "platform/runtime/scheduler.h"
@@ -17,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace platform {
@@ -25,12 +31,11 @@ class Content;
 class Registry;
 class Scene;
 class SceneManager;
-class TweenSystem;
 
-// Where an engine facility hooks into the frame.
-enum class FramePhase { FixedStep, Tweens, Render };
+// Where a facility or scene system hooks into the frame, in the order they run.
+enum class FramePhase { FixedStep, AfterUpdate, Tweens, LateUpdate, BeforeRender, Render };
 
-class Engine {
+class Engine final : public World {
 public:
     // Headless by default: a fixed-step clock of 1/60 s.
     explicit Engine(std::unique_ptr<Clock> clock = nullptr);
@@ -82,10 +87,11 @@ public:
     Registry& registry() { return *registry_; }
     Content& content() { return *content_; }
     Scheduler& scheduler() { return scheduler_; }
-    TweenSystem& tweens() { return *tweens_; }
 
-    // Delivers a trigger contact to the components of both objects.
-    void deliverContact(Collider& trigger, Collider& other, ContactPhase phase);
+    // A system that lives as long as this engine (the tweens, a physics world): made from
+    // the engine on first use, and destroyed after the engine's objects, newest first.
+    template <class T>
+    T& attachment();
 
     // Safe from any thread; runs on the main loop at the start of the next frame.
     void postToMainThread(std::function<void()> work) { mainThread_.post(std::move(work)); }
@@ -98,18 +104,37 @@ public:
 
     int addPhaseHook(FramePhase phase, std::function<void()> hook);
     void removePhaseHook(int id);
+    // Told about the tops of what a loader built, before any of it wakes (the UI layout
+    // puts widgets in place here).
+    int addBuildHook(std::function<void(GameObject& top)> hook);
+    void removeBuildHook(int id);
 
     // Objects freshly built by a loader join the world: the engine shows the active ones in
     // the given order (file order), waking and enabling their components.
     void bringToLife(const std::vector<GameObject*>& inFileOrder);
-
-    // --- lifecycle bookkeeping for GameObject and Component ---
-    void activateComponent(Component& component);
-    void deactivateComponent(Component& component, bool objectHidden);
     bool inFrame() const { return inFrame_; }
     // Between frames: how many components the frame loop calls for that per-frame hook
     // (Component::kUpdateHook, kFixedUpdateHook or kLateUpdateHook).
     std::size_t frameListLength(std::uint8_t hook) const;
+
+    // --- the World of the object model ---
+    void activateComponent(Component& component) override;
+    void deactivateComponent(Component& component, bool objectHidden) override;
+    RoutineId startRoutine(Routine routine, Component& owner) override;
+    void stopRoutine(RoutineId id) override { scheduler_.stop(id); }
+    void stopAllRoutines(Component& owner) override { scheduler_.stopAll(owner); }
+    CallId call(std::function<void()> fn, double delay, double period, Component& owner,
+                std::string name) override {
+        return scheduler_.call(std::move(fn), delay, period, &owner, std::move(name));
+    }
+    void cancelCall(CallId id) override { scheduler_.cancel(id); }
+    void cancelCalls(Component& owner, std::string_view name) override { scheduler_.cancelNamed(owner, name); }
+    void cancelAllCalls(Component& owner) override { scheduler_.cancelAll(owner); }
+    bool isCalling(const Component& owner, std::string_view name) const override {
+        return scheduler_.isCalling(owner, name);
+    }
+    std::unique_ptr<GameObject> takeRoot(Scene& scene, GameObject& object) override;
+    void addRoot(Scene& scene, std::unique_ptr<GameObject> object) override;
 
 private:
     friend class SceneManager;
@@ -119,6 +144,18 @@ private:
         FramePhase phase;
         // Shared, so a hook that adds or removes hooks while it runs keeps itself alive.
         std::shared_ptr<std::function<void()>> hook;
+    };
+    struct BuildHook {
+        int id;
+        std::shared_ptr<std::function<void(GameObject&)>> hook;
+    };
+    struct Attachment {
+        virtual ~Attachment() = default;
+    };
+    template <class T>
+    struct Attached final : Attachment {
+        explicit Attached(Engine& engine) : value(engine) {}
+        T value;
     };
 
     void addToFrameLists(Component& component);
@@ -140,7 +177,7 @@ private:
     std::unique_ptr<Content> content_;
     std::unique_ptr<SceneManager> scenes_;
     Scheduler scheduler_;
-    std::unique_ptr<TweenSystem> tweens_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<Attachment>>> attachments_;
     MainThreadQueue mainThread_;
 
     double time_ = 0, deltaTime_ = 0, unscaledTime_ = 0, unscaledDeltaTime_ = 0;
@@ -159,7 +196,20 @@ private:
     };
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<PhaseHook> phaseHooks_;
+    std::vector<BuildHook> buildHooks_;
     int nextHookId_ = 1;
 };
+
+template <class T>
+T& Engine::attachment() {
+    for (auto& [type, attached] : attachments_)
+        if (type == typeid(T)) return static_cast<Attached<T>&>(*attached).value;
+    // Listed once made: a system that reaches for another while it is made has that one
+    // listed first, so that one outlives it.
+    auto made = std::make_unique<Attached<T>>(*this);
+    T& value = made->value;
+    attachments_.emplace_back(typeid(T), std::move(made));
+    return value;
+}
 
 }  // namespace platform

@@ -46,7 +46,7 @@ RoutineId Scheduler::start(Routine routine, Component* owner) {
     slot.owner = owner;
     slot.running = false;
     slot.cancelled = false;
-    handle.promise().scheduler = this;
+    handle.promise().clock = this;
     handle.promise().id = id;
     if (owner) owner->routines_.push_back(id);
     resume(id);
@@ -306,39 +306,6 @@ void Scheduler::WaitQueue::takeDue(double now, std::vector<Entry>& out) {
             return;
         }
     }
-}
-
-// --- the routine type ---
-
-Routine& Routine::operator=(Routine&& other) noexcept {
-    if (this != &other) {
-        if (handle_) handle_.destroy();
-        handle_ = other.handle_;
-        other.handle_ = {};
-    }
-    return *this;
-}
-
-Routine::~Routine() {
-    if (handle_) handle_.destroy();  // never started
-}
-
-void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        log::error("a timed routine failed: {}", e.what());
-    } catch (...) {
-        log::error("a timed routine failed");
-    }
-}
-
-void WaitSeconds::await_suspend(Routine::Handle h) const {
-    h.promise().scheduler->scheduleWait(h.promise().id, seconds, realtime);
-}
-
-void NextFrame::await_suspend(Routine::Handle h) const {
-    h.promise().scheduler->scheduleNextFrame(h.promise().id);
 }
 
 }  // namespace platform

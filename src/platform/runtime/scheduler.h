@@ -3,8 +3,8 @@
 // on real time or for the next frame are resumed in the frame's routine phase; anything
 // scheduled during a frame is resumed on a later frame, never the one that scheduled it.
 
+#include "platform/object/routine.h"
 #include "platform/pool/slot_pool.h"
-#include "platform/runtime/routine.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +16,7 @@ namespace platform {
 
 class Component;
 
-class Scheduler {
+class Scheduler final : public RoutineClock {
 public:
     Scheduler();
     ~Scheduler();
@@ -46,8 +46,8 @@ public:
     void runDue();
 
     // Used by the awaitables.
-    void scheduleWait(RoutineId id, double seconds, bool realtime);
-    void scheduleNextFrame(RoutineId id);
+    void scheduleWait(RoutineId id, double seconds, bool realtime) override;
+    void scheduleNextFrame(RoutineId id) override;
 
 private:
     enum class Kind : std::uint8_t { Routine, Call };

@@ -1,5 +1,6 @@
 #include "platform/store/store.h"
 
+#include "platform/base/run_service.h"
 #include "platform/log/log.h"
 #include "platform/store/sqlite_store.h"
 
@@ -10,8 +11,6 @@
 
 namespace platform {
 namespace {
-
-std::atomic<Store*> currentStore{nullptr};
 
 // An environment variable that names an absolute folder, or nothing.
 std::filesystem::path absoluteFolder(const char* variable) {
@@ -46,8 +45,8 @@ std::string Store::dataFolder() {
 
 std::string Store::defaultPath() { return (std::filesystem::path(dataFolder()) / "store.db").string(); }
 
-Store* Store::current() { return currentStore.load(); }
+Store* Store::current() { return RunService<Store>::get(); }
 
-void Store::setCurrent(Store* store) { currentStore.store(store); }
+void Store::setCurrent(Store* store) { RunService<Store>::lend(store); }
 
 }  // namespace platform

@@ -92,7 +92,7 @@ PlaybackName nameOf(const Playback& playback) {
 Playback* findPlayback(bool sequence, const PlaybackName& name) {
     Engine* engine = Engine::currentOrNull();
     if (!engine) return nullptr;
-    TweenSystem& system = engine->tweens();
+    TweenSystem& system = TweenSystem::of(*engine);
     if (system.serial() != name.system) return nullptr;
     return system.find(sequence, name.index, name.generation);
 }

@@ -138,30 +138,30 @@ namespace tween {
 
 Tween& to(Object& target, std::function<float()> getter, std::function<void(float)> setter, float to,
           double seconds) {
-    return Engine::current().tweens().to(target, std::move(getter), std::move(setter), to, seconds);
+    return TweenSystem::of(Engine::current()).to(target, std::move(getter), std::move(setter), to, seconds);
 }
 
 Tween& move(Transform& transform, glm::vec3 to, double seconds) {
-    return Engine::current().tweens().move(transform, to, seconds);
+    return TweenSystem::of(Engine::current()).move(transform, to, seconds);
 }
 
 Tween& scale(Transform& transform, glm::vec3 to, double seconds) {
-    return Engine::current().tweens().scale(transform, to, seconds);
+    return TweenSystem::of(Engine::current()).scale(transform, to, seconds);
 }
 
 Tween& value(Object& target, float from, float to, double seconds) {
-    return Engine::current().tweens().value(target, from, to, seconds);
+    return TweenSystem::of(Engine::current()).value(target, from, to, seconds);
 }
 
-Sequence& sequence(Object& target) { return Engine::current().tweens().sequence(target); }
+Sequence& sequence(Object& target) { return TweenSystem::of(Engine::current()).sequence(target); }
 
-int restartById(std::string_view id) { return Engine::current().tweens().restartById(id); }
+int restartById(std::string_view id) { return TweenSystem::of(Engine::current()).restartById(id); }
 
-int killById(std::string_view id) { return Engine::current().tweens().killById(id); }
+int killById(std::string_view id) { return TweenSystem::of(Engine::current()).killById(id); }
 
-int killTarget(const Object& target) { return Engine::current().tweens().killTarget(target); }
+int killTarget(const Object& target) { return TweenSystem::of(Engine::current()).killTarget(target); }
 
-bool isTweening(const Object& target) { return Engine::current().tweens().isTweening(target); }
+bool isTweening(const Object& target) { return TweenSystem::of(Engine::current()).isTweening(target); }
 
 }  // namespace tween
 

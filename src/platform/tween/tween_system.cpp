@@ -19,6 +19,8 @@ double checkedLength(double seconds) {
 }
 }  // namespace
 
+TweenSystem& TweenSystem::of(Engine& engine) { return engine.attachment<TweenSystem>(); }
+
 TweenSystem::TweenSystem(Engine& engine) : engine_(engine), serial_(g_nextSerial++) {
     if (g_nextSerial == 0) g_nextSerial = 1;
     playing_.reserve(256);

@@ -1,6 +1,6 @@
 #pragma once
-// TweenSystem: the engine's pool of tweens and sequences and its tween phase. The engine
-// owns one; game code reaches it through the functions in tween.h.
+// TweenSystem: the engine's pool of tweens and sequences and its tween phase. Each engine
+// has one, made on first use; game code reaches it through the functions in tween.h.
 //
 // Tweens and sequences live in nodes of their own, at fixed addresses, kept in two slot pools. A node that is done with
 // (killed, or completed and removed) goes back to the pool only in a later frame's tween
@@ -26,6 +26,9 @@ class Object;
 
 class TweenSystem {
 public:
+    // The engine's tween system, made (and its phase registered) on first use.
+    static TweenSystem& of(Engine& engine);
+
     explicit TweenSystem(Engine& engine);
     ~TweenSystem();
     TweenSystem(const TweenSystem&) = delete;

@@ -2,7 +2,7 @@
 
 #include "platform/log/log.h"
 #include "platform/object/game_object.h"
-#include "platform/render/screen.h"
+#include "platform/ui/screen.h"
 
 #include <algorithm>
 #include <cmath>

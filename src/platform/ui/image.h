@@ -34,7 +34,6 @@ public:
     void setFillAmount(float amount);
 
 private:
-    friend class platform::Registry;
     float fillAmount_ = 1;
 };
 

@@ -80,4 +80,18 @@ void syncLayoutTransforms(Engine& engine) {
     });
 }
 
+LayoutSync& LayoutSync::of(Engine& engine) { return engine.attachment<LayoutSync>(); }
+
+LayoutSync::LayoutSync(Engine& engine)
+    : engine_(engine),
+      // Widgets moved this frame are drawn where they went.
+      phaseHook_(engine.addPhaseHook(FramePhase::BeforeRender, [&engine] { syncLayoutTransforms(engine); })),
+      // Widgets wake already in place: their Transforms stand where the layout puts them.
+      buildHook_(engine.addBuildHook([](GameObject& top) { syncLayoutTransforms(top); })) {}
+
+LayoutSync::~LayoutSync() {
+    engine_.removePhaseHook(phaseHook_);
+    engine_.removeBuildHook(buildHook_);
+}
+
 }  // namespace platform::ui

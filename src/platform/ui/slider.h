@@ -35,7 +35,7 @@ public:
     void wake() override { showValue(); }
 
 private:
-    friend class platform::Registry;
+    friend void registerTypes(Registry& registry);
     bool set(float value, bool notify);
     float clamped(float value) const;
     void showValue();

@@ -34,7 +34,6 @@ public:
     std::string plainText() const;
 
 private:
-    friend class platform::Registry;
     std::string text_;
 };
 

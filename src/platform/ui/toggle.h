@@ -21,7 +21,7 @@ public:
     void setIsOnWithoutNotify(bool on) { isOn_ = on; }
 
 private:
-    friend class platform::Registry;
+    friend void registerTypes(Registry& registry);
     bool isOn_ = false;
 };
 

@@ -10,7 +10,7 @@
 #include "platform/adnet/banner_view.h"
 #include "platform/adnet/interstitial_ad.h"
 #include "platform/adnet/test_ids.h"
-#include "platform/render/screen.h"
+#include "platform/ui/screen.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "platform/log/journal.h"
 #include "platform/log/log.h"
-#include "platform/render/screen.h"
+#include "platform/ui/screen.h"
 #include "platform/store/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "platform/log/journal.h"
 #include "platform/log/log.h"
 #include "platform/render/picture.h"
-#include "platform/render/screen.h"
+#include "platform/ui/screen.h"
 #include "platform/window/window.h"
 
 #include <gmock/gmock.h>

@@ -33,8 +33,6 @@ protected:
             .component<SpaceWatcher>("SpaceWatcher")
             .field("presses", &SpaceWatcher::presses)
             .field("heldFrames", &SpaceWatcher::heldFrames);
-        platform::AnimalController::registerType(engine.registry());
-        platform::Pickup::registerType(engine.registry());
         writeContent("field.json", R"({"objects": [
           {"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 5, -10], "rotation": [20, 90, 0]},
            "components": [{"type": "Camera"}]},

@@ -3,10 +3,14 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/simulated_audio_device.h"
+#include "platform/base/run_service.h"
+#include "platform/log/log.h"
 #include "platform/render/camera.h"
 #include "support/engine_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -14,15 +18,10 @@ namespace {
 class AudioSourceTest : public testing_support::EngineTest {
 protected:
     AudioSourceTest() {
-        auto simulated = std::make_unique<SimulatedAudioDevice>();
-        device = simulated.get();
-        AudioDevice::install(std::move(simulated));
-        AudioSource::registerType(engine.registry());
         writeContent("sounds/beep.json", R"({"variants": [
             {"length": 0.5, "layers": [{"wave": "sine", "freq": 880}]},
             {"length": 2.0, "layers": [{"wave": "square", "freq": 220}]}]})");
     }
-    ~AudioSourceTest() override { AudioDevice::install(nullptr); }
 
     Scene* load(const std::string& sourceFields) {
         writeContent("scenes/farm.json", R"({"objects": [{"name": "Radio", "components": [
@@ -30,8 +29,35 @@ protected:
         return engine.scenes().loadSceneNow("scenes/farm.json");
     }
 
-    SimulatedAudioDevice* device = nullptr;
+    // This test's device, put back to what was there when the test ends.
+    ServiceOverride<AudioDevice> deviceOverride{std::make_unique<SimulatedAudioDevice>()};
+    SimulatedAudioDevice* device = static_cast<SimulatedAudioDevice*>(deviceOverride.get());
 };
+
+TEST_F(AudioSourceTest, ValuesFromAFileAreKeptInRangeAndNotANumberChangesNothing) {
+    struct Case {
+        const char* fields;
+        float volume, spatialBlend, minDistance;
+    };
+    for (const Case& c : {Case{R"({"volume": 0.5, "spatialBlend": 0.25, "minDistance": 3})", 0.5f, 0.25f, 3.0f},
+                          Case{R"({"volume": 1.5, "spatialBlend": 2, "minDistance": -3})", 1.0f, 1.0f, 0.01f},
+                          Case{R"({"volume": -1, "spatialBlend": -0.5, "minDistance": 0})", 0.0f, 0.0f, 0.01f}}) {
+        ASSERT_NE(load(c.fields), nullptr) << c.fields;
+        auto* source = engine.scenes().activeScene()->find("Radio")->getComponent<AudioSource>();
+        EXPECT_FLOAT_EQ(source->volume(), c.volume) << c.fields;
+        EXPECT_FLOAT_EQ(source->spatialBlend(), c.spatialBlend) << c.fields;
+        EXPECT_FLOAT_EQ(source->minDistance(), c.minDistance) << c.fields;
+    }
+
+    auto* source = engine.scenes().activeScene()->find("Radio")->getComponent<AudioSource>();
+    source->setVolume(std::nanf(""));
+    source->setPitch(std::nanf(""));
+    source->setSpatialBlend(std::nanf(""));
+    EXPECT_FLOAT_EQ(source->volume(), 0.0f);
+    EXPECT_FLOAT_EQ(source->pitch(), 1.0f);
+    EXPECT_FLOAT_EQ(source->spatialBlend(), 0.0f);
+    EXPECT_TRUE(Log::contains("cannot take a volume of NaN"));
+}
 
 TEST_F(AudioSourceTest, ASceneNamesItsClipByRecipeAndVariantAndPlaysOnAwake) {
     ASSERT_NE(load(R"({"clip": "sounds/beep.json#1", "loop": true, "volume": 0.5, "pitch": 1.25})"), nullptr);

@@ -229,7 +229,6 @@ TEST_F(AnimalMovementTest, WhileTheMovementControlsAreHiddenThePlayerCannotWalkT
 }
 
 TEST_F(AnimalMovementTest, OnScreenButtonsStrikeAndSneakByNameAndAHiddenStrikeVolumeShowsOnlyMeanwhile) {
-    AnimalController::registerType(engine.registry());
     const TypeInfo* type = engine.registry().find("AnimalController");
     ASSERT_NE(type, nullptr);
     const OperationInfo* attack = type->operation("Attack");

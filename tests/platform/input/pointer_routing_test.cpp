@@ -8,7 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/input/joystick.h"
 #include "platform/input/pointer_router.h"
-#include "platform/render/screen.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

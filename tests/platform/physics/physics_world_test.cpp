@@ -185,7 +185,7 @@ TEST_F(PhysicsWorldTest, ScriptedContactsStillReachBothObjects) {
     ContactLog& heard = listen(gate);
     Collider& wolf = collider("Wolf", "", {50, 0, 0});
     ContactLog& wolfHeard = listen(wolf);
-    engine.deliverContact(gate, wolf, ContactPhase::Begin);
+    platform::deliverContact(gate, wolf, ContactPhase::Begin);
     engine.runFrames(2);
     EXPECT_EQ(heard.heard, std::vector<std::string>{"begin Wolf"});
     EXPECT_EQ(wolfHeard.heard, std::vector<std::string>{"begin Gate"});

@@ -4,7 +4,7 @@
 #include "support/engine_fixture.h"
 
 #include "platform/render/camera.h"
-#include "platform/render/screen.h"
+#include "platform/ui/screen.h"
 
 #include <cmath>
 

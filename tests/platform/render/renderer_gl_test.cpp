@@ -12,7 +12,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/picture.h"
 #include "platform/render/render_settings.h"
-#include "platform/render/screen.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"

@@ -4,6 +4,7 @@
 #include "support/engine_fixture.h"
 
 #include "platform/content/registry.h"
+#include "platform/physics/collider.h"
 
 #include <gmock/gmock.h>
 
@@ -214,13 +215,13 @@ TEST_F(LifecycleTest, ContactsReachBothObjectsEvenDisabledComponents) {
     auto& body = wolf.addComponent<platform::Collider>();
     auto& wolfToucher = wolf.addComponent<Toucher>();
 
-    engine.deliverContact(trigger, body, platform::ContactPhase::Begin);
-    engine.deliverContact(trigger, body, platform::ContactPhase::End);
+    platform::deliverContact(trigger, body, platform::ContactPhase::Begin);
+    platform::deliverContact(trigger, body, platform::ContactPhase::End);
     EXPECT_THAT(gateToucher.seen, ElementsAre("begin Wolf", "end Wolf"));
     EXPECT_THAT(wolfToucher.seen, ElementsAre("begin Gate", "end Gate"));
 
     gate.setActive(false);
-    engine.deliverContact(trigger, body, platform::ContactPhase::Begin);
+    platform::deliverContact(trigger, body, platform::ContactPhase::Begin);
     EXPECT_EQ(gateToucher.seen.size(), 2u);
 }
 
@@ -244,6 +245,26 @@ TEST_F(LifecycleTest, WorkPostedFromAnotherThreadRunsOnTheNextFrame) {
     EXPECT_EQ(ran, 0);
     engine.tick();
     EXPECT_EQ(ran, 1);
+}
+
+TEST_F(LifecycleTest, FramePhasesRunInTheirOrderAmongTheComponentHooks) {
+    using platform::FramePhase;
+    // Registered out of order: the frame, not the registration, decides when each runs.
+    const std::pair<FramePhase, const char*> phases[] = {
+        {FramePhase::Render, "render"},          {FramePhase::LateUpdate, "late-update phase"},
+        {FramePhase::Tweens, "tweens"},          {FramePhase::BeforeRender, "before-render"},
+        {FramePhase::AfterUpdate, "after-update"}, {FramePhase::FixedStep, "fixed step"}};
+    for (auto [phase, name] : phases) engine.addPhaseHook(phase, [name] { calls.push_back(name); });
+    recorder(engine.createObject("Wolf"), "wolf");
+    engine.setFixedDeltaTime(1.0 / 60);
+    engine.tick();
+    EXPECT_THAT(calls, ElementsAre("wake wolf", "enable wolf", "fixed step", "start wolf", "update wolf",
+                                   "after-update", "tweens", "late wolf", "late-update phase", "before-render",
+                                   "render"));
+
+    calls.clear();
+    engine.tickPaused();  // a paused frame still draws, and lays out what it draws
+    EXPECT_THAT(calls, ElementsAre("before-render", "render"));
 }
 
 TEST_F(LifecycleTest, APhaseHookMayAddAndRemoveHooksWhileItRuns) {

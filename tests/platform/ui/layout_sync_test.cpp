@@ -5,8 +5,8 @@
 
 #include "support/engine_fixture.h"
 
-#include "platform/render/screen.h"
-#include "platform/render/widget_order.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/widget_order.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"

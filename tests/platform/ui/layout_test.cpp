@@ -3,7 +3,7 @@
 
 #include "support/engine_fixture.h"
 
-#include "platform/render/screen.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/screen_rect.h"

@@ -1,4 +1,4 @@
-#include "platform/render/widget_order.h"
+#include "platform/ui/widget_order.h"
 
 #include "platform/object/game_object.h"
 #include "platform/ui/canvas.h"

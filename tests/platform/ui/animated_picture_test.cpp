@@ -1,4 +1,4 @@
-#include "platform/media/animated_picture.h"
+#include "platform/ui/animated_picture.h"
 #include "platform/ui/image.h"
 #include "support/engine_fixture.h"
 

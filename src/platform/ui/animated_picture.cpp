@@ -1,4 +1,4 @@
-#include "platform/media/animated_picture.h"
+#include "platform/ui/animated_picture.h"
 
 #include "platform/object/game_object.h"
 #include "platform/ui/image.h"

@@ -1,4 +1,4 @@
-#include "platform/render/picture.h"
+#include "platform/media/picture.h"
 
 #include "platform/log/log.h"
 

@@ -1,0 +1,4 @@
+#include "pack/pack.h"
+#include "den/den.h"
+
+int packSize() { return 6; }
